@@ -18,3 +18,13 @@ function(vx_add_test target)
         ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software;VX_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data-${target}"
         TIMEOUT 600)
 endfunction()
+
+# Big layers keep one source list per folder (<folder>/sources.cmake appends to the variable named
+# by `var`), so that people working on different folders do not edit one list.
+macro(vx_collect_sources var)
+    foreach(_folder ${ARGN})
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/sources.cmake)
+            include(${CMAKE_CURRENT_SOURCE_DIR}/${_folder}/sources.cmake)
+        endif()
+    endforeach()
+endmacro()
