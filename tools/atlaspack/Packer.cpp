@@ -123,7 +123,7 @@ Packing packSmallestPage(const std::vector<Size>& sizes, int maxSide) {
         }
     }
     throw PackError("does not fit one " + std::to_string(maxSide) + " x " + std::to_string(maxSide) +
-                    " page (widest piece " + std::to_string(widest) + " px, tallest " +
+                    " page (padding included: widest piece " + std::to_string(widest) + " px, tallest " +
                     std::to_string(tallest) + " px, " + std::to_string(area) + " px² in all)");
 }
 
