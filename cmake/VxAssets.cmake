@@ -6,7 +6,7 @@
 # vx_assets once every producer ran.
 function(vx_embed)
     cmake_parse_arguments(E "" "MEMBER;FILE" "DEPENDS" ${ARGN})
-    if(NOT E_MEMBER OR NOT E_FILE)
+    if("${E_MEMBER}" STREQUAL "" OR "${E_FILE}" STREQUAL "")
         message(FATAL_ERROR "vx_embed needs MEMBER and FILE")
     endif()
     if(NOT IS_ABSOLUTE "${E_FILE}")
