@@ -45,11 +45,8 @@ Atlas buildAtlas(std::vector<Piece> pieces, int maxSide) {
         cut.push_back(crop(canvas, box));
         bleedColour(cut.back());
         cells.push_back({box.width + 2 * kExtrude, box.height + 2 * kExtrude});
-        const bool isTrimmed = box != Rect{0, 0, canvas.width, canvas.height};
-        atlas.subTextures.push_back({pieces[i].name,
-                                     {0, 0, box.width, box.height},
-                                     {-box.x, -box.y, canvas.width, canvas.height},
-                                     isTrimmed});
+        atlas.subTextures.push_back(
+            {pieces[i].name, {0, 0, box.width, box.height}, {-box.x, -box.y, canvas.width, canvas.height}});
     }
     const Packing packing = packSmallestPage(cells, maxSide);
     atlas.page = Image(packing.pageWidth, packing.pageHeight);
@@ -69,7 +66,7 @@ std::string atlasXml(const Atlas& atlas, const std::string& imagePath) {
     for (const SubTexture& s : atlas.subTextures) {
         out << "  <SubTexture name=\"" << xmlEscape(s.name) << "\" x=\"" << s.region.x << "\" y=\""
             << s.region.y << "\" width=\"" << s.region.width << "\" height=\"" << s.region.height << "\"";
-        if (s.trimmed) {
+        if (s.trimmed()) {  // the frame is left out when nothing was cut
             out << " frameX=\"" << s.frame.x << "\" frameY=\"" << s.frame.y << "\" frameWidth=\""
                 << s.frame.width << "\" frameHeight=\"" << s.frame.height << "\"";
         }

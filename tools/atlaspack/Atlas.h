@@ -19,9 +19,12 @@ struct Piece {
 
 struct SubTexture {
     std::string name;
-    Rect region;   // trimmed pixels on the page
-    Rect frame;    // x, y = minus the trimmed left and top margins; width, height = the canvas
-    bool trimmed;  // false when nothing was cut: the XML then leaves the frame out
+    Rect region;  // trimmed pixels on the page
+    Rect frame;   // x, y = minus the trimmed left and top margins; width, height = the canvas
+
+    bool trimmed() const {
+        return frame.x != 0 || frame.y != 0 || frame.width != region.width || frame.height != region.height;
+    }
 };
 
 struct Atlas {
