@@ -15,7 +15,7 @@ endif()
 function(vx_add_test target)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES
-        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software;VX_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data-${target}"
+        ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;SDL_RENDER_DRIVER=software;XDG_DATA_HOME=${CMAKE_CURRENT_BINARY_DIR}/data-${target};XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/data-${target}/cache;XDG_DOCUMENTS_DIR=${CMAKE_CURRENT_BINARY_DIR}/data-${target}/docs"
         TIMEOUT 600)
 endfunction()
 

@@ -1,0 +1,123 @@
+#include "platform/display/Engine.h"
+
+#include "platform/display/StatsOverlay.h"
+#include "platform/runtime/MainQueue.h"
+
+namespace display {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine(runtime::NativeStage& native, Rectangle viewPort, RootFactory rootFactory,
+               std::unique_ptr<RenderBackend> backend)
+    : native_(native),
+      stage_(std::make_shared<Stage>(viewPort.width, viewPort.height, 0)),
+      backend_(std::move(backend)),
+      viewPort_(viewPort),
+      rootFactory_(std::move(rootFactory)) {
+    gCurrent = this;
+    frameListener_ = native_.addEventListener(runtime::events::EnterFrame, [this](runtime::Event& e) {
+        advanceFrame(static_cast<runtime::FrameEvent&>(e).passedTime);
+    });
+    pointerListener_ = native_.addEventListener(runtime::events::Pointer, [this](runtime::Event& e) { onPointer(e); });
+    std::weak_ptr<bool> alive = alive_;
+    runtime::MainQueue::post([this, alive] {
+        if (alive.lock()) createContextNow();
+    });
+}
+
+Engine::~Engine() {
+    native_.removeEventListener(runtime::events::EnterFrame, frameListener_);
+    native_.removeEventListener(runtime::events::Pointer, pointerListener_);
+    stats_.reset();
+    root_.reset();
+    stage_->dispose();
+    stage_.reset();
+    painter_.reset();
+    backend_.reset();
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+Engine* Engine::current() { return gCurrent; }
+
+void Engine::createContextNow() {
+    if (contextReady_) return;
+    contextReady_ = true;
+    if (!backend_) {
+        if (native_.renderer()) backend_ = std::make_unique<SdlBackend>(native_.renderer(), true);
+        else backend_ = std::make_unique<NullBackend>(native_.fullScreenWidth(), native_.fullScreenHeight());
+    }
+    painter_ = std::make_unique<Painter>(*backend_);
+    if (rootFactory_) {
+        root_ = rootFactory_();
+        if (root_) stage_->addChild(root_);
+    }
+    runtime::Event e(events::ContextCreated);
+    dispatchEvent(e);
+}
+
+double Engine::contentScaleFactor() const {
+    return stage_->stageWidth() > 0 ? viewPort_.width / stage_->stageWidth() : 1.0;
+}
+
+void Engine::start() {
+    started_ = true;
+    renderingSuspended_ = false;
+}
+
+void Engine::stop(bool suspendRendering) {
+    started_ = false;
+    renderingSuspended_ = suspendRendering;
+    if (stage_) stage_->cancelTouches();
+}
+
+void Engine::setShowStats(bool show) {
+    if (show && !stats_) stats_ = std::make_shared<StatsOverlay>();
+    if (!show) stats_.reset();
+}
+
+void Engine::advanceFrame(double passedSeconds) {
+    if (!started_) return;
+    // Held: the frame may end the engine's owner's scene, never the engine itself.
+    std::shared_ptr<Stage> stage = stage_;
+    stage->advanceTime(passedSeconds);
+    juggler_.advanceTime(passedSeconds);
+    if (stats_) stats_->update(passedSeconds, backend_ ? backend_->lastFrameDrawCalls() : 0);
+    if (!renderingSuspended_) render();
+}
+
+void Engine::render() {
+    if (!painter_) return;
+    const double sx = viewPort_.width / stage_->stageWidth(), sy = viewPort_.height / stage_->stageHeight();
+    Matrix toPixels{sx, 0, 0, sy, viewPort_.x, viewPort_.y};
+    PixelRect clip{static_cast<int>(viewPort_.x), static_cast<int>(viewPort_.y),
+                   static_cast<int>(viewPort_.width + 0.999), static_cast<int>(viewPort_.height + 0.999)};
+    painter_->begin(toPixels, clip, 0x000000);
+    const std::uint32_t bg[4] = {stage_->color(), stage_->color(), stage_->color(), stage_->color()};
+    painter_->drawQuad({0, 0, stage_->stageWidth(), stage_->stageHeight()}, bg, 1.0, nullptr);
+    stage_->render(*painter_);
+    if (stats_) {
+        painter_->pushState(*stats_);
+        stats_->render(*painter_);
+        painter_->popState();
+    }
+    painter_->finish();
+}
+
+Point Engine::toStage(float px, float py) const {
+    const double sx = viewPort_.width / stage_->stageWidth(), sy = viewPort_.height / stage_->stageHeight();
+    return {(px - viewPort_.x) / sx, (py - viewPort_.y) / sy};
+}
+
+void Engine::onPointer(runtime::Event& e) {
+    if (!started_) return;
+    auto& p = static_cast<runtime::PointerEvent&>(e);
+    Point s = toStage(p.x, p.y);
+    switch (p.phase) {
+        case runtime::PointerPhase::Down: stage_->touchBegan(p.id, s.x, s.y); break;
+        case runtime::PointerPhase::Move: stage_->touchMoved(p.id, s.x, s.y); break;
+        case runtime::PointerPhase::Up: stage_->touchEnded(p.id, s.x, s.y); break;
+    }
+}
+
+}  // namespace display

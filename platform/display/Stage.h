@@ -1,0 +1,54 @@
+#pragma once
+// The root of the display tree: the logical game area, its background colour, the enter-frame
+// broadcast and the touch processing.
+#include <cstdint>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Touch.h"
+
+namespace display {
+
+class Stage : public DisplayObjectContainer {
+public:
+    Stage(double width, double height, std::uint32_t color = 0);
+
+    double stageWidth() const { return width_; }
+    double stageHeight() const { return height_; }
+    void setStageSize(double w, double h);
+    std::uint32_t color() const { return color_; }
+    void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+
+    // Raises enter-frame on every object of the tree that listens for it.
+    void advanceTime(double seconds);
+    double time() const { return time_; }
+
+    // Pointer input in stage units. A touch's target is fixed when it begins.
+    void touchBegan(int id, double x, double y);
+    void touchMoved(int id, double x, double y);
+    void touchEnded(int id, double x, double y);
+    // Ends every touch (the application lost focus mid-gesture).
+    void cancelTouches();
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    // Anywhere inside the stage hits at least the stage itself.
+    DisplayObject* hitTest(Point local) override;
+    Rectangle getBounds(const DisplayObject* targetSpace) const override;
+
+private:
+    Touch* findTouch(int id);
+    void processTouches();
+    void collectFrameListeners(DisplayObject* o);
+
+    double width_, height_;
+    std::uint32_t color_;
+    double time_ = 0;
+    std::vector<Touch> touches_;
+    std::vector<std::shared_ptr<DisplayObject>> frameListeners_;
+    struct LastTap {
+        double x = -1e9, y = -1e9, time = -1e9;
+        int count = 0;
+    } lastTap_;
+};
+
+}  // namespace display

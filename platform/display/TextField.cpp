@@ -1,0 +1,260 @@
+#include "platform/display/TextField.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/display/Engine.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Painter.h"
+#include "platform/display/TextLayout.h"
+
+namespace display {
+namespace {
+constexpr double kMinAutoSize = 4;
+
+double screenScale() {
+    Engine* e = Engine::current();
+    double s = e ? e->contentScaleFactor() : 1.0;
+    return s > 0 ? s : 1.0;
+}
+
+double alignOffset(double room, double used, int mode) { return mode == 0 ? 0 : mode == 1 ? (room - used) / 2 : room - used; }
+}  // namespace
+
+TextField::TextField(double width, double height, std::string text, std::string fontName, double fontSize,
+                     std::uint32_t color, bool bold)
+    : text_(std::move(text)),
+      fontName_(std::move(fontName)),
+      fontSize_(fontSize),
+      color_(color & 0xFFFFFF),
+      bold_(bold),
+      boxW_(width),
+      boxH_(height) {}
+
+TextField::~TextField() = default;
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    invalidate();
+}
+void TextField::setFontName(std::string name) {
+    if (name == fontName_) return;
+    fontName_ = std::move(name);
+    invalidate();
+}
+void TextField::setFontSize(double size) {
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    invalidate();
+}
+void TextField::setBold(bool b) {
+    if (b == bold_) return;
+    bold_ = b;
+    invalidate();
+}
+void TextField::setHAlign(HAlign a) {
+    if (a == hAlign_) return;
+    hAlign_ = a;
+    invalidate();
+}
+void TextField::setVAlign(VAlign a) {
+    if (a == vAlign_) return;
+    vAlign_ = a;
+    invalidate();
+}
+void TextField::setAutoScale(bool on) {
+    if (on == autoScale_) return;
+    autoScale_ = on;
+    invalidate();
+}
+void TextField::setWordWrap(bool on) {
+    if (on == wordWrap_) return;
+    wordWrap_ = on;
+    invalidate();
+}
+void TextField::setWidth(double w) {
+    if (w == boxW_) return;
+    boxW_ = w;
+    invalidate();
+}
+void TextField::setHeight(double h) {
+    if (h == boxH_) return;
+    boxH_ = h;
+    invalidate();
+}
+
+Rectangle TextField::textBounds() {
+    layout();
+    return textBounds_;
+}
+
+double TextField::appliedFontSize() {
+    layout();
+    return appliedSize_;
+}
+
+Rectangle TextField::getBounds(const DisplayObject* targetSpace) const {
+    return getTransformationMatrix(targetSpace).transformBounds({0, 0, boxW_, boxH_});
+}
+
+void TextField::layout() {
+    const double scale = screenScale();
+    if (!dirty_ && laidOutScale_ == scale) return;
+    dirty_ = false;
+    laidOutScale_ = scale;
+    glyphs_.clear();
+    rendered_.reset();
+    textBounds_ = {0, 0, 0, 0};
+    appliedSize_ = fontSize_;
+    if (Fonts::bitmapFont(fontName_)) layoutBitmap();
+    else layoutOutline();
+}
+
+void TextField::layoutBitmap() {
+    BitmapFont* font = Fonts::bitmapFont(fontName_);
+    double size = fontSize_ > 0 ? fontSize_ : font->size();
+    std::vector<TextLine> lines;
+    double factor = 1, lineH = 0;
+    auto measure = [&](std::string_view s) {
+        double w = 0;
+        char32_t prev = 0;
+        for (std::size_t i = 0; i < s.size();) {
+            char32_t c = nextCodePoint(s, i);
+            if (const auto* g = font->glyph(c)) w += (g->xAdvance + (prev ? font->kerning(prev, c) : 0)) * factor;
+            prev = c;
+        }
+        return w;
+    };
+    while (true) {
+        factor = size / font->size();
+        lineH = font->lineHeight() * factor;
+        lines = breakLines(text_, boxW_, wordWrap_, measure);
+        double widest = 0;
+        for (auto& l : lines) widest = std::max(widest, l.width);
+        bool fits = widest <= boxW_ + 1e-6 && lines.size() * lineH <= boxH_ + 1e-6;
+        if (!autoScale_ || fits || size <= kMinAutoSize) break;
+        size -= 1;
+    }
+    appliedSize_ = size;
+    const double blockH = static_cast<double>(lines.size()) * lineH;
+    const double top = alignOffset(boxH_, blockH, static_cast<int>(vAlign_));
+    double minX = boxW_, maxX = 0;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const TextLine& line = lines[li];
+        double x = alignOffset(boxW_, line.width, static_cast<int>(hAlign_));
+        const double y = top + static_cast<double>(li) * lineH;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x + line.width);
+        char32_t prev = 0;
+        for (std::size_t i = 0; i < line.text.size();) {
+            char32_t c = nextCodePoint(line.text, i);
+            const auto* g = font->glyph(c);
+            if (!g) continue;
+            if (prev) x += font->kerning(prev, c) * factor;
+            if (g->texture)
+                glyphs_.push_back({{x + g->xOffset * factor, y + g->yOffset * factor, g->texture->width() * factor,
+                                    g->texture->height() * factor},
+                                   g->texture});
+            x += g->xAdvance * factor;
+            prev = c;
+        }
+    }
+    if (!lines.empty() && maxX > minX) textBounds_ = {minX, top, maxX - minX, blockH};
+    else if (!lines.empty()) textBounds_ = {alignOffset(boxW_, 0, static_cast<int>(hAlign_)), top, 0, blockH};
+    overflows_ = false;
+    for (const auto& g : glyphs_)
+        if (g.rect.x < 0 || g.rect.y < 0 || g.rect.right() > boxW_ || g.rect.bottom() > boxH_) overflows_ = true;
+}
+
+void TextField::layoutOutline() {
+    const double scale = laidOutScale_;
+    double size = fontSize_;
+    TTF_Font* font = nullptr;
+    std::vector<TextLine> lines;
+    double lineH = 0;
+    auto measure = [&](std::string_view s) {
+        int w = 0, h = 0;
+        if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
+        return w / scale;
+    };
+    while (true) {
+        font = Fonts::outlineFont(fontName_, static_cast<int>(std::lround(size * scale)), bold_);
+        if (!font) return;
+        lineH = TTF_FontLineSkip(font) / scale;
+        lines = breakLines(text_, boxW_, wordWrap_, measure);
+        double widest = 0;
+        for (auto& l : lines) widest = std::max(widest, l.width);
+        bool fits = widest <= boxW_ + 1e-6 && lines.size() * lineH <= boxH_ + 1e-6;
+        if (!autoScale_ || fits || size <= kMinAutoSize) break;
+        size -= 1;
+    }
+    appliedSize_ = size;
+    const double blockH = static_cast<double>(lines.size()) * lineH;
+    const double top = alignOffset(boxH_, blockH, static_cast<int>(vAlign_));
+    const int pw = std::max(1, static_cast<int>(std::ceil(boxW_ * scale)));
+    const int ph = std::max(1, static_cast<int>(std::ceil(boxH_ * scale)));
+    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!box) return;
+    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
+    double minX = boxW_, maxX = 0;
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const TextLine& line = lines[li];
+        const double x = alignOffset(boxW_, line.width, static_cast<int>(hAlign_));
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x + line.width);
+        if (line.text.empty()) continue;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
+        if (!rendered) continue;
+        // Copied, not blended: lines never overlap and a blend would darken the glyph edges.
+        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{static_cast<int>(std::lround(x * scale)),
+                     static_cast<int>(std::lround((top + static_cast<double>(li) * lineH) * scale)), rendered->w,
+                     rendered->h};
+        SDL_BlitSurface(rendered, nullptr, box, &dst);
+        SDL_FreeSurface(rendered);
+    }
+    rendered_ = Texture::fromSurface(box, scale);
+    if (!lines.empty() && maxX > minX) textBounds_ = {minX, top, maxX - minX, blockH};
+    else if (!lines.empty()) textBounds_ = {alignOffset(boxW_, 0, static_cast<int>(hAlign_)), top, 0, blockH};
+}
+
+void TextField::render(Painter& painter) {
+    layout();
+    const std::uint32_t c[4] = {color_, color_, color_, color_};
+    if (rendered_) {
+        painter.drawQuad({0, 0, boxW_, boxH_}, c, 1.0, rendered_.get());
+        return;
+    }
+    if (glyphs_.empty()) return;
+    if (overflows_) painter.pushClip({0, 0, boxW_, boxH_});
+    for (const auto& g : glyphs_) painter.drawQuad(g.rect, c, 1.0, g.texture.get());
+    if (overflows_) painter.popClip();
+}
+
+void TextField::dispose() {
+    rendered_.reset();
+    glyphs_.clear();
+    DisplayObject::dispose();
+}
+
+bool TextField::getTweenProperty(std::string_view name, double& out) const {
+    if (name == "color") {
+        out = color_;
+        return true;
+    }
+    return DisplayObject::getTweenProperty(name, out);
+}
+
+bool TextField::setTweenProperty(std::string_view name, double value) {
+    if (name == "color") {
+        setColor(static_cast<std::uint32_t>(value));
+        return true;
+    }
+    return DisplayObject::setTweenProperty(name, value);
+}
+
+}  // namespace display

@@ -1,0 +1,93 @@
+#include "platform/display/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace display {
+
+TextureBase::TextureBase(SDL_Surface* surface) : surface_(surface), width_(surface->w), height_(surface->h) {}
+
+TextureBase::~TextureBase() {
+    for (auto& [renderer, texture] : uploads_) SDL_DestroyTexture(texture);
+    SDL_FreeSurface(surface_);
+}
+
+SDL_Texture* TextureBase::textureFor(SDL_Renderer* renderer, bool* created) {
+    if (created) *created = false;
+    if (!renderer) return nullptr;
+    auto it = uploads_.find(renderer);
+    if (it != uploads_.end()) return it->second;
+    if (created) *created = true;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    uploads_[renderer] = t;
+    return t;
+}
+
+void TextureBase::invalidate() {
+    for (auto& [renderer, texture] : uploads_) SDL_DestroyTexture(texture);
+    uploads_.clear();
+}
+
+void TextureBase::forgetRenderer(SDL_Renderer* renderer) {
+    auto it = uploads_.find(renderer);
+    if (it == uploads_.end()) return;
+    SDL_DestroyTexture(it->second);
+    uploads_.erase(it);
+}
+
+namespace {
+SDL_Surface* toRgba(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double scale) {
+    surface = toRgba(surface);
+    if (!surface) throw std::runtime_error("texture: no pixels");
+    auto t = std::make_shared<Texture>();
+    t->base_ = std::make_shared<TextureBase>(surface);
+    t->scale_ = scale > 0 ? scale : 1;
+    t->region_ = {0, 0, surface->w / t->scale_, surface->h / t->scale_};
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromImageBytes(std::span<const std::uint8_t> bytes, double scale) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!s) throw std::runtime_error(std::string("texture: image does not decode: ") + IMG_GetError());
+    return fromSurface(s, scale);
+}
+
+std::shared_ptr<Texture> Texture::solid(int w, int h, std::uint32_t argb, double scale) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) throw std::runtime_error("texture: no memory");
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF, argb >> 24));
+    return fromSurface(s, scale);
+}
+
+std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> parent, Rectangle region,
+                                         std::optional<Rectangle> frame) {
+    auto t = std::make_shared<Texture>();
+    t->base_ = parent->base_;
+    t->scale_ = parent->scale_;
+    t->region_ = {parent->region_.x + region.x, parent->region_.y + region.y, region.width, region.height};
+    t->frame_ = frame;
+    return t;
+}
+
+Rectangle Texture::uv() const {
+    double bw = base_->pixelWidth() / scale_, bh = base_->pixelHeight() / scale_;
+    return {region_.x / bw, region_.y / bh, region_.width / bw, region_.height / bh};
+}
+
+}  // namespace display

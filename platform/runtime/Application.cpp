@@ -1,0 +1,208 @@
+#include "platform/runtime/Application.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/runtime/Keys.h"
+#include "platform/runtime/MainQueue.h"
+
+namespace runtime {
+namespace {
+void pickWindowSize(int& w, int& h) {
+    if (w > 0 && h > 0) return;
+    SDL_Rect usable{0, 0, 1280, 800};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    w = std::max(640, usable.w * 7 / 10);
+    h = w * 9 / 16;
+    if (h > usable.h * 85 / 100) {
+        h = usable.h * 85 / 100;
+        w = h * 16 / 9;
+    }
+}
+
+// Fingers get small stable ids for as long as they touch; the mouse is always 0.
+int fingerSlot(SDL_FingerID finger, bool release) {
+    static std::unordered_map<SDL_FingerID, int> slots;
+    auto it = slots.find(finger);
+    int slot;
+    if (it != slots.end()) {
+        slot = it->second;
+    } else {
+        slot = 1;
+        while (std::any_of(slots.begin(), slots.end(), [&](const auto& kv) { return kv.second == slot; })) ++slot;
+        slots[finger] = slot;
+    }
+    if (release) slots.erase(finger);
+    return slot;
+}
+}  // namespace
+
+Application::Application(const ApplicationOptions& options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0 &&
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    int w = options.width, h = options.height;
+    pickWindowSize(w, h);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    // No vsync: the loop paces itself to the stage's frame rate on any display.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    int pw = w, ph = h;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    stage_ = std::make_unique<NativeStage>(pw, ph, options.frameRate);
+    stage_->attach(window_, renderer_);
+}
+
+Application::~Application() {
+    close();
+    stage_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+int Application::run() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const double period = 1.0 / std::max(1.0, stage_->frameRate());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double next = static_cast<double>(last) / static_cast<double>(freq) + period;
+    while (!quitting_ && !NativeApplication::instance().exitRequested()) {
+        auto nowSeconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
+        double now = nowSeconds();
+        if (now < next) {
+            double wait = next - now;
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.0015) * 1000.0));
+            while (nowSeconds() < next) {
+            }
+        }
+        now = nowSeconds();
+        // A late frame is not caught up: the schedule restarts from now.
+        next = (now - next > period) ? now + period : next + period;
+        Uint64 counter = SDL_GetPerformanceCounter();
+        double passed = static_cast<double>(counter - last) / static_cast<double>(freq);
+        last = counter;
+        frame(passed);
+    }
+    close();
+    return 0;
+}
+
+void Application::frame(double passedSeconds) {
+    pumpEvents();
+    if (quitting_) return;
+    MainQueue::drain();
+    stage_->dispatchEnterFrame(passedSeconds);
+}
+
+void Application::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    Event e(active ? events::Activate : events::Deactivate);
+    NativeApplication::instance().dispatchEvent(e);
+}
+
+void Application::close() {
+    if (closed_) return;
+    closed_ = true;
+    Event closing(events::Closing, false, true);
+    stage_->dispatchEvent(closing);
+    Event exiting(events::Exiting, false, true);
+    NativeApplication::instance().dispatchEvent(exiting);
+}
+
+void Application::updateSize() {
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    if (pw > 0 && ph > 0) stage_->resize(pw, ph);
+}
+
+void Application::handleWindowEvent(const SDL_Event& e) {
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: setActive(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
+        case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
+        default: break;
+    }
+}
+
+void Application::pumpEvents() {
+    SDL_Event e;
+    int pw = 1, ph = 1, ww = 1, wh = 1;
+    SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const float sx = static_cast<float>(pw) / static_cast<float>(std::max(1, ww));
+    const float sy = static_cast<float>(ph) / static_cast<float>(std::max(1, wh));
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quitting_ = true; break;
+            case SDL_WINDOWEVENT: handleWindowEvent(e); break;
+            case SDL_APP_WILLENTERBACKGROUND: setActive(false); break;
+            case SDL_APP_DIDENTERFOREGROUND: setActive(true); break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                std::uint32_t code = keys::fromSdl(e.key.keysym.sym);
+                if (code == 0) break;
+                if (e.type == SDL_KEYDOWN) NativeApplication::instance().deliverKey(code);
+                KeyboardEvent ke(e.type == SDL_KEYDOWN ? events::KeyDown : events::KeyUp, code);
+                stage_->dispatchEvent(ke);
+                break;
+            }
+            case SDL_TEXTINPUT: {
+                TextInputEvent te(e.text.text);
+                stage_->dispatchEvent(te);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                {
+                    PointerEvent pe(0, e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                    static_cast<float>(e.button.x) * sx, static_cast<float>(e.button.y) * sy);
+                    stage_->dispatchEvent(pe);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+                {
+                    PointerEvent pe(0, PointerPhase::Move, static_cast<float>(e.motion.x) * sx,
+                                    static_cast<float>(e.motion.y) * sy);
+                    stage_->dispatchEvent(pe);
+                }
+                break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                WheelEvent we(static_cast<float>(mx) * sx, static_cast<float>(my) * sy, e.wheel.preciseY);
+                stage_->dispatchEvent(we);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                     : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                              : PointerPhase::Move;
+                int id = fingerSlot(e.tfinger.fingerId, phase == PointerPhase::Up);
+                PointerEvent pe(id, phase, e.tfinger.x * static_cast<float>(pw), e.tfinger.y * static_cast<float>(ph));
+                stage_->dispatchEvent(pe);
+                break;
+            }
+            default: break;
+        }
+    }
+}
+
+}  // namespace runtime

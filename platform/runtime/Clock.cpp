@@ -1,0 +1,27 @@
+#include "platform/runtime/Clock.h"
+
+#include <chrono>
+
+namespace runtime {
+namespace {
+std::function<double()>& epochSource() {
+    static std::function<double()> source;
+    return source;
+}
+const auto kStart = std::chrono::steady_clock::now();
+}  // namespace
+
+double Clock::epochMilliseconds() {
+    if (auto& s = epochSource(); s) return s();
+    using namespace std::chrono;
+    return static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+std::uint64_t Clock::uptimeMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now() - kStart).count());
+}
+
+void Clock::setEpochSource(std::function<double()> source) { epochSource() = std::move(source); }
+
+}  // namespace runtime
