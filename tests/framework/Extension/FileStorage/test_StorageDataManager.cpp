@@ -109,6 +109,12 @@ TEST_F(StorageTest, LoadFallsBackOnTheBackupOnlyForADamagedFile) {
         ASSERT_TRUE(LoadNote(path_).has_value());
         EXPECT_EQ(LoadNote(path_)->text, "good");
     }
+    try {
+        Ludora::LuFile::Deserialize(path_, StorageDataManager::aliases());
+        FAIL() << "a damaged file read as good";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("LuFile.Deserialize error : ", 0), 0u) << e.what();
+    }
     fs::remove(Bak());
     EXPECT_FALSE(StorageDataManager::Load(path_).has_value());
     WriteRaw(Bak(), "\x09");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,20 @@ TEST_F(SaveFileTest, AFullProfileComesBackFieldForField) {
     EXPECT_EQ(Encode(bareBack), Encode(bare));
     EXPECT_FALSE(bareBack.vecInventoryItemn.has_value());
     EXPECT_FALSE(bareBack.session.has_value());
+}
+
+TEST_F(SaveFileTest, EveryTruncationOfASavedProfileFallsBackOnTheBackup) {
+    PlayerSavData_1_3_0_0 backup;
+    backup.current_NbCoins = 77;
+    StorageDataManager::Save(backup, StorageDataManager::BackupPath(path_));
+    std::vector<std::uint8_t> whole = Encode(FullProfile());
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(whole.data()), static_cast<std::streamsize>(n));
+        auto stored = StorageDataManager::Load(path_);
+        ASSERT_TRUE(stored.has_value()) << "cut at " << n;
+        ASSERT_EQ(stored->As<PlayerSavData_1_3_0_0>().current_NbCoins, 77) << "cut at " << n;
+    }
 }
 
 TEST_F(SaveFileTest, TextListsAreStringVectors) {
