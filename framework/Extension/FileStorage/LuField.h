@@ -18,6 +18,9 @@ namespace Ludora {
 
 class LuAmfOut;
 
+// The alias of the text type: the element type name of stored lists of text.
+inline constexpr std::string_view kTextAlias = "String";
+
 // A point in time as the save file keeps it: milliseconds since the Unix epoch, UTC.
 struct LuDate {
     double time = 0;

@@ -231,11 +231,10 @@ struct FieldCodec<std::optional<std::vector<Sub>>> : CompositeCodec<FieldKind::R
 
 template <>
 struct FieldCodec<std::optional<std::vector<std::string>>> : CompositeCodec<FieldKind::TextList> {
-    static constexpr std::string_view kElementAlias = "String";
     static amf::Value ToAmf(const std::optional<std::vector<std::string>>& v, LuAmfOut& out) {
         if (!v) return amf::Value::Null();
         amf::VectorNode* node = out.doc().template Make<amf::VectorNode>();
-        node->typeName = out.AliasOf(kElementAlias);
+        node->typeName = out.AliasOf(kTextAlias);
         node->objects.reserve(v->size());
         for (const std::string& e : *v) node->objects.push_back(amf::Value::String(e));
         return amf::Value::Vector(amf::Type::ObjectVector, node);

@@ -38,7 +38,7 @@ class StorageDataManager {
     template <class T>
     static void RegisterClassAlias() {
         if constexpr (std::is_same_v<T, std::string>) {
-            RegisterAlias("String");
+            RegisterAlias(std::string(kTextAlias));
         } else {
             RegisterAlias(std::string(T::kQualifiedName));
         }
