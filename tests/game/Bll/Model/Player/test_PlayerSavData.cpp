@@ -113,6 +113,24 @@ TEST_F(SaveFileTest, EveryTruncationOfASavedProfileFallsBackOnTheBackup) {
     }
 }
 
+// A file this release wrote, kept as it is: later releases must go on reading it.
+TEST_F(SaveFileTest, AFileWrittenByThisReleaseStillLoads) {
+    auto stored = StorageDataManager::Load(std::string(VX_TEST_DATA_DIR) + "/amf/profile_1_3_0_0.amf");
+    ASSERT_TRUE(stored.has_value());
+    PlayerSavData_1_3_0_0 p = stored->As<PlayerSavData_1_3_0_0>();
+    EXPECT_EQ(p.version, "1.3.0.0");
+    EXPECT_EQ(p.langage, "none");
+    EXPECT_EQ(p.session->lastDailyGiftDate, LuDate{1});
+    EXPECT_EQ(p.session->lastAppLaunchedDate, LuDate{1.7e12});
+    ASSERT_EQ(p.vecInventoryItemn->size(), 3u);
+    EXPECT_EQ(p.vecInventoryItemn->at(0).idShopItem, 23);
+    EXPECT_EQ(p.gameSettings->VolumeAmb, 0.4);
+    EXPECT_EQ(p.fbUser->fb_name, "unknown_notConnected");
+    ASSERT_EQ(p.dicLevelData.size(), 3u);
+    EXPECT_EQ(p.dicLevelData.at("Survival_Twister").Total_NbGamePlayed, 3);
+    EXPECT_EQ(*p.vecActionRealised, std::vector<std::string>{"StoreDlTraceGooglePlay"});
+}
+
 TEST_F(SaveFileTest, TextListsAreStringVectors) {
     PlayerSavData_1_3_0_0 p;
     p.vecActionRealised = std::vector<std::string>{"a", "b"};
