@@ -2,7 +2,7 @@
 
 Both share one round badge (halo, dark outline, white ring, coloured face, two-tone shading) and one
 set of pictograms drawn in a 32-unit box around (0, 0), placed at a scale per atlas.
-Pickups are 64 x 64 with the motif centred at 62.5 % (40, 40): the game draws them at 0.8 from
+Pickups are 72 x 72 with the motif centred at 62.5 % (45, 45): the game draws them at 0.8 from
 their top-left corner at (-w/2, -h/2), which puts that point on the pickup's origin.
 Shop pictures are 80 x 80, centred.
 """
@@ -97,7 +97,7 @@ def halo(cx, cy, r):
 
 def badge(name, size, big):
     c = size / 2 if big else size * 0.625
-    rh, rb, ring = (39.5, 33, 5.5) if big else (23.5, 18.5, 3.5)
+    rh, rb, ring = (39.5, 33, 5.5) if big else (26.5, 22, 4)
     rf = rb - ring
     defs = halo(c, c, rh) + f'<clipPath id="face"><circle cx="{c}" cy="{c}" r="{rf}"/></clipPath>'
     g = (f'<circle cx="{c}" cy="{c}" r="{rh}" fill="url(#halo)"/>'
@@ -146,13 +146,13 @@ def coin(cx, cy, r, ink_w):
 
 def coins(n, size):
     c = size * 0.625
-    g = f'<circle cx="{c}" cy="{c}" r="23.5" fill="url(#halo)"/>'
+    g = f'<circle cx="{c}" cy="{c}" r="26.5" fill="url(#halo)"/>'
     if n == 1:
-        g += coin(c, c, 15, 2)
+        g += coin(c, c, 17.5, 2)
     else:
-        for dx, dy in ((-7.5, 5), (7.5, 5), (0, -6.5)):
-            g += coin(c + dx, c + dy, 10.5, 1.6)
-    return svg(size, size, g, halo(c, c, 23.5))
+        for dx, dy in ((-8.5, 5.5), (8.5, 5.5), (0, -7.5)):
+            g += coin(c + dx, c + dy, 12, 1.8)
+    return svg(size, size, g, halo(c, c, 26.5))
 
 
 PICKUPS = ["Shield", "FireGun", "Invisible", "Wall", "Medicine", "Immortal", "Life", "SlowMo", "Emp",
@@ -161,10 +161,10 @@ NAMES = {"Immortal": "CollectablesImmortal", "Emp": "CollectablesEmp", "PoisonPr
          "Turbo": "PowerUpTurbo", "Turn": "PowerUpTurn", "AddLife": "PowerUpAddLife", "Phenix": "PowerUpPhenix"}
 
 if __name__ == "__main__":
-    write("Collectable", "CollectableCoin", coins(1, 64))
-    write("Collectable", "CollectableCoinx3", coins(3, 64))
+    write("Collectable", "CollectableCoin", coins(1, 72))
+    write("Collectable", "CollectableCoinx3", coins(3, 72))
     for p in PICKUPS:
-        write("Collectable", NAMES.get(p, "Collectable" + p), badge(p, 64, False))
+        write("Collectable", NAMES.get(p, "Collectable" + p), badge(p, 72, False))
     for p in PICKUPS + ["PoisonProtect", "Turbo", "Turn", "AddLife", "Phenix"]:
         if p != "Medicine":
             write("CollectableBig", NAMES.get(p, "Collectable" + p), badge(p, 80, True))

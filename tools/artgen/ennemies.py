@@ -42,9 +42,9 @@ def hazard(bx, bw, cy, r, base, stripe):
 def missile(colour, tier):
     hull, nose, fin, band_a, band_b, light = HULLS[colour]
     t2 = tier == 2
-    w, h = (54, 20) if t2 else (48, 18)
-    cy, r = h / 2, 5
-    x0, nx = (9, 37) if t2 else (6.5, 34)
+    w, h = (56, 22) if t2 else (50, 20)
+    cy, r = h / 2, 5.5
+    x0, nx = (9, 38) if t2 else (6.5, 35)
     body = hull_path(x0, nx, w, cy, r, t2)
     if t2:
         top_fin = [(x0 + 1, cy - r + .5), (x0 + 13, cy - r + .5), (x0 + 3, 0.9), (x0 - 2.5, 0.9)]
