@@ -174,7 +174,7 @@ def alert(kind, tier):
          f'<rect x="0" y="14.5" width="24" height="10" fill="#000000" opacity="0.22"/>'
          f'<path d="M3.4,9.6 A7.2,7.2 0 0 1 12.6,4.4" fill="none" stroke="#FFFFFF" stroke-width="1.4" '
          f'stroke-linecap="round" opacity="0.55"/></g>')
-    ring = {"MissileBlack": "#F2001F", "Mine": "#F2001F"}.get(kind, "#FFFFFF" if tier == 2 else None)
+    ring = {"MissileBlack": "#F2001F", "Mine": "#FCF23D"}.get(kind, "#FFFFFF" if tier == 2 else None)
     if ring:
         g += f'<path d="M14.9,7.4 L20.2,12 L14.9,16.6 A6.4,6.4 0 1 1 14.9,7.4 Z" fill="none" stroke="{ring}" stroke-width="1.2"/>'
     g += alert_icon(kind, tier)
