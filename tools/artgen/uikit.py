@@ -3,6 +3,7 @@
 Paths are built from absolute commands (M L C Q Z) so they can be scaled and moved
 numerically, which keeps every outline exactly 2 units wide whatever the size.
 """
+import contextlib
 import math
 import os
 import re
@@ -17,9 +18,10 @@ ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "asse
 
 # Darker and lighter companions of the theme colours, for lips and highlights.
 SHADE = {RED: "#B00017", GREEN: "#009926", BLUE: "#0F6BC0", YELLOW: "#E0C21A", GREY: "#6E7781",
-         DARK: "#1F1F1F", GOLD: GOLD_SH, "#73CCF6": "#3FA6DC", "#9900CC": "#6A0090"}
+         DARK: "#1F1F1F", GOLD: GOLD_SH, "#73CCF6": "#3FA6DC", "#9900CC": "#6A0090", "#FF9F1C": "#D9770A"}
 LIGHT = {RED: "#FF5A6E", GREEN: "#5CE67F", BLUE: "#6CBBFA", YELLOW: "#FFF9A6", GREY: "#BFC5CC",
-         DARK: "#555555", GOLD: GOLD_HI, "#73CCF6": "#B5E6FB", "#9900CC": "#C04DE6"}
+         DARK: "#555555", GOLD: GOLD_HI, "#73CCF6": "#B5E6FB", "#9900CC": "#C04DE6", "#FF9F1C": "#FFC46B",
+         METAL: "#E8EDF2"}
 
 
 def f(v):
@@ -109,6 +111,17 @@ def gear(cx, cy, R, r, teeth=8, hole=None):
 class Svg:
     def __init__(self, w, h):
         self.w, self.h, self.defs, self.body, self.n = w, h, [], [], 0
+        self.k = 1.0  # outline widths are divided by the scale of the group being drawn
+
+    @contextlib.contextmanager
+    def scaled(self, k, dx=0, dy=0):
+        """Draw inside a scaled group while keeping the house outline width."""
+        old = self.k
+        self.add(f'<g transform="translate({f(dx)},{f(dy)}) scale({f(k)})">')
+        self.k = old / k
+        yield self
+        self.k = old
+        self.add("</g>")
 
     def uid(self, p="c"):
         self.n += 1
@@ -125,7 +138,7 @@ class Svg:
         return i
 
     def path(self, d, fill="none", stroke=None, sw=2, extra=""):
-        s = f' stroke="{stroke}" stroke-width="{f(sw)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
+        s = f' stroke="{stroke}" stroke-width="{f(sw * self.k)}" stroke-linejoin="round" stroke-linecap="round"' if stroke else ""
         return self.add(f'<path d="{d}" fill="{fill}"{s}{extra}/>')
 
     def cel(self, d, base, shade=None, hi=None, lift=3, sw=2, ink=INK, rule="nonzero", rim=(2, 2.5), extra=""):
@@ -144,7 +157,7 @@ class Svg:
         g.append("</g>")
         self.add("".join(g))
         if sw:
-            self.add(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="{f(sw)}" stroke-linejoin="round"{extra}/>')
+            self.add(f'<path d="{d}" fill="none" stroke="{ink}" stroke-width="{f(sw * self.k)}" stroke-linejoin="round"{extra}/>')
         return self
 
     def icon(self, d, sw=2, lift=2.5, rule="nonzero"):
@@ -156,7 +169,7 @@ class Svg:
         overlapping parts merge into one outlined shape."""
         cap = ' fill="none" stroke-linejoin="round" stroke-linecap="round"'
         for d, w in items:
-            self.add(f'<path d="{d}"{cap} stroke="{ink}" stroke-width="{f(w + 2 * out)}"/>')
+            self.add(f'<path d="{d}"{cap} stroke="{ink}" stroke-width="{f(w + 2 * out * self.k)}"/>')
         for d, w in items:
             self.add(f'<path d="{d}"{cap} stroke="{shade}" stroke-width="{f(w)}"/>')
         for d, w in items:
