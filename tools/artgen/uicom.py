@@ -524,4 +524,3 @@ for name, side, draw in ICONS:
 
 if __name__ == "__main__":
     A.write()
-    print(len(A.items), "pictures in UiCom")

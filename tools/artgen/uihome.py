@@ -204,4 +204,3 @@ A.put("Bt_Locked", card(METAL, locked, lip=METAL_SH))
 
 if __name__ == "__main__":
     A.write()
-    print(len(A.items), "pictures in UiHome")

@@ -235,3 +235,4 @@ class Atlas:
                 fh.write(svg.render())
         with open(os.path.join(folder, "atlas.txt"), "w") as fh:
             fh.write("".join(n + "\n" for n, _ in self.items))
+        print(f"{self.name}: {len(self.items)} pictures")
