@@ -1,4 +1,7 @@
-"""Generates assets/art/UiCom: buttons, coins, banners and the white interface pictograms."""
+"""Generates assets/art/UiCom: buttons, coins, banners and the white interface pictograms.
+
+Run from anywhere: python3 tools/artgen/uicom.py (each generator here writes its own atlas folder).
+"""
 import math
 from uikit import (Atlas, Svg, INK, WHITE, DARK, GREY, RED, YELLOW, BLUE, GREEN, GOLD, GOLD_SH,
                    GOLD_HI, ICON_SH, SHADE, LIGHT, f, tf, poly, circ, ell, rr, star, rounded_poly,
@@ -408,6 +411,7 @@ def circle_back():
 
 
 def back_big_title():
+    """Three-slice banner: left cap 0-32, a plain middle 32-64 that stretches, right cap 64-96."""
     s = Svg(96, 48)
     for sx in (1, -1):
         tail = [(0, 14), (16, 14), (16, 46), (0, 46), (7, 30)]
@@ -437,6 +441,7 @@ def gift_rays():
 
 
 def gift_ribbon():
+    """Three-slice ribbon: left cap 0-40, a plain middle 40-56 that stretches, right cap 56-96."""
     s = Svg(96, 56)
     for sx in (1, -1):
         tail = [(0, 16), (24, 16), (24, 52), (0, 52), (8, 34)]
