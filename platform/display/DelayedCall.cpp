@@ -17,13 +17,15 @@ void DelayedCall::advanceTime(double seconds) {
     if (isComplete()) return;
     const double previous = currentTime_;
     currentTime_ = std::min(totalTime_, currentTime_ + seconds);
+    // Frame steps drift below round sums; a hair short counts as done.
+    if (totalTime_ - currentTime_ < 1e-9) currentTime_ = totalTime_;
     if (previous < totalTime_ && currentTime_ >= totalTime_) {
         if (repeatCount == 0 || repeatCount > 1) {
             if (repeatCount > 0) --repeatCount;
             currentTime_ = 0;
             if (call_) call_();
             double over = previous + seconds - totalTime_;
-            if (over > 0) advanceTime(over);
+            if (over > 1e-9) advanceTime(over);
         } else if (auto call = call_) {
             call();
         }

@@ -41,7 +41,7 @@ void MovieClip::advanceTime(double seconds) {
     const double total = totalTime();
     if (!loop && time_ >= total) return;
     time_ += seconds;
-    if (time_ >= total) {
+    if (time_ >= total - 1e-9) {
         if (loop) {
             time_ = std::fmod(time_, total);
             showFrame(std::min(frames_.size() - 1, static_cast<std::size_t>(time_ * fps_)));

@@ -5,6 +5,7 @@
 
 namespace display {
 namespace {
+constexpr double kTimeEpsilon = 1e-9;
 bool isColorProperty(std::string_view name) {
     return name.find("color") != std::string_view::npos || name.find("Color") != std::string_view::npos;
 }
@@ -94,8 +95,10 @@ void Tween::advanceTime(double seconds) {
     }
     const double previous = currentTime_;
     const double rest = totalTime_ - currentTime_;
-    const double carry = seconds > rest ? seconds - rest : 0;
+    const double carry = seconds > rest + kTimeEpsilon ? seconds - rest : 0;
     currentTime_ = std::min(totalTime_, currentTime_ + seconds);
+    // Sums of frame steps drift below round numbers (180 × 1/60 < 3): a hair short counts as done.
+    if (totalTime_ - currentTime_ < kTimeEpsilon) currentTime_ = totalTime_;
     if (currentTime_ <= 0) return;  // still waiting for the delay
 
     if (currentCycle_ < 0 && previous <= 0 && currentTime_ > 0) {

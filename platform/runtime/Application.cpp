@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/runtime/Audio.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MainQueue.h"
 
@@ -65,6 +66,7 @@ Application::Application(const ApplicationOptions& options) {
 Application::~Application() {
     close();
     stage_.reset();
+    Audio::close();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -100,7 +102,12 @@ void Application::frame(double passedSeconds) {
     pumpEvents();
     if (quitting_) return;
     MainQueue::drain();
-    stage_->dispatchEnterFrame(passedSeconds);
+    // An error that escapes a frame ends that frame only; the next one runs as usual.
+    try {
+        stage_->dispatchEnterFrame(passedSeconds);
+    } catch (const std::exception& e) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "uncaught error in a frame: %s", e.what());
+    }
 }
 
 void Application::setActive(bool active) {

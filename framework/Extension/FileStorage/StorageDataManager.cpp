@@ -1,8 +1,8 @@
 #include "framework/Extension/FileStorage/StorageDataManager.h"
 
-#include <cstdio>
 #include <exception>
 
+#include "framework/Debug/LuTrace.h"
 #include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/LuFileSystem.h"
 #include "platform/amf/Decoder.h"
@@ -16,9 +16,9 @@ amf::ClassRegistry& Registry() {
     return registry;
 }
 
-// The platform's debug output, not the log.
+// The development trace output, not the log.
 void DebugOutput(const std::string& line) {
-    std::fprintf(stderr, "StorageDataManager: %s\n", line.c_str());
+    LuTrace::Trace("StorageDataManager: " + line);
 }
 
 bool Decodes(const std::vector<std::uint8_t>& bytes) {

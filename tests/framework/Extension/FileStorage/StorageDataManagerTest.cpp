@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Debug/LuTrace.h"
 #include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/LuFileSystem.h"
 #include "framework/Extension/FileStorage/StorageDataManager.h"
@@ -118,7 +119,12 @@ TEST_F(StorageTest, LoadFallsBackOnTheBackupOnlyForADamagedFile) {
     fs::remove(Bak());
     EXPECT_FALSE(StorageDataManager::Load(path_).has_value());
     WriteRaw(Bak(), "\x09");
+    std::vector<std::string> traced;
+    Ludora::LuTrace::SetTraceSink([&traced](std::string_view line) { traced.emplace_back(line); });
     EXPECT_FALSE(StorageDataManager::Load(path_).has_value());
+    Ludora::LuTrace::SetTraceSink({});
+    ASSERT_EQ(traced.size(), 1u);  // the backup's error goes to the trace output
+    EXPECT_NE(traced[0].find("LuFile.Deserialize error : "), std::string::npos) << traced[0];
 }
 
 TEST_F(StorageTest, ADamagedFileNeverReplacesAGoodBackup) {

@@ -1,0 +1,6 @@
+list(APPEND VX_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LuBackstage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuCamera.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuLudora.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuSprite.cpp)

@@ -1,0 +1,4 @@
+list(APPEND VX_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LuConsole.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuLogger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuTrace.cpp)
