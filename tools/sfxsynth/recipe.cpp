@@ -132,7 +132,11 @@ const std::map<std::string, Handler>& layerKeys() {
              l.jitterGainDb = a.option("gain", 0.0, 0.0, 24.0);
              l.jitterTime = a.option("time", 0.0, 0.0, 1.0);
          }},
-        {"spread", [](Args& a, Layer& l) { a.need(0, 0), l.spread = true; }},
+        {"spread",
+         [](Args& a, Layer& l) {
+             a.need(0, 0);
+             l.spread = true;
+         }},
         {"seed", [](Args& a, Layer& l) { l.seed = std::uint32_t(a.single(0.0, 4294967295.0)); }},
     };
     return keys;
