@@ -37,10 +37,10 @@ class ScrollTest : public ::testing::Test {
         return nullptr;
     }
 
+    int taps = 0;
     uitest::Headless h;
     std::shared_ptr<ScrollContainer> scroll;
     std::shared_ptr<display::Button> button;
-    int taps = 0;
 };
 }  // namespace
 

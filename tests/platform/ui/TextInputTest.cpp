@@ -40,10 +40,10 @@ class TextInputTest : public ::testing::Test {
         h.native.dispatchEvent(e);
     }
 
+    std::vector<std::string> log;  // before the engine: disposing the stage still reports to it
     uitest::Headless h;
     std::shared_ptr<TextInput> input;
     std::shared_ptr<display::Quad> other;
-    std::vector<std::string> log;
 };
 }  // namespace
 

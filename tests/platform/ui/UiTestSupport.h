@@ -2,15 +2,26 @@
 // Shared by the kit's tests: a headless display engine on a native stage (touches, frames, wheel
 // and key events driven by hand) and pixel reading of rendered images.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 
 #include "platform/display/Engine.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/RenderBackend.h"
 #include "platform/display/RenderToImage.h"
 #include "platform/runtime/NativeStage.h"
 
 namespace uitest {
+
+// Closes the outline fonts once every test has run: the registry keeps them open, and the leak
+// checker would count them lost once the registry is gone.
+class CloseFontsAtExit : public ::testing::Environment {
+  public:
+    void TearDown() override { display::Fonts::clear(); }
+};
+inline ::testing::Environment* const kCloseFontsAtExit =
+    ::testing::AddGlobalTestEnvironment(new CloseFontsAtExit);
 
 struct Headless {
     Headless()
