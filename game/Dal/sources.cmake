@@ -10,4 +10,10 @@ list(APPEND VX_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Com/PictureHeader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBackend/GameBackendService.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameBackend/GameCenterWapper.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/GameBackend/GooglePlayWrapper.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/GameBackend/GooglePlayWrapper.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/FacebookApi.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/FbReplyCopy.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/Model/LeaderboardItem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/OpAsyncFbAuthenticate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/OpAsyncFillTexturePicFbUser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Social/OpAsyncGraphRequest.cpp)
