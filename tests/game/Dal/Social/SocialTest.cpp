@@ -172,6 +172,8 @@ TEST_F(SocialTest, GraphRequestsSendTheirFieldsAndMatchRepliesByPathIgnoringCase
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(), "FB_REQUEST_FAILED");
     EXPECT_EQ(error->event()->type(), ev::GraphFailed);
+    social->raise(ev::GraphFailed, "123");  // ends the last one still waiting
+    EXPECT_FALSE(requests[1].first->isRunning());
 }
 
 TEST_F(SocialTest, AUserIdThatIsNotAPlainIdIsNeverSentAsAPath) {
