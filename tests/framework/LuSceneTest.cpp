@@ -66,8 +66,8 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { h.ready(); }
+    Log log;  // before the harness: its shutdown disposes scenes that still write here
     test::Harness h;
-    Log log;
 };
 }  // namespace
 
