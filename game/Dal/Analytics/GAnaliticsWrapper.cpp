@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "framework/LuTools/LuDevice.h"
+#include "game/Bll/Model/Game/Mode/Survival/LevelData.h"
+#include "game/Bll/Model/Session/Session.h"
 #include "game/Dal/Analytics/GaVocabulary.h"
 #include "game/Dal/Com/Guarded.h"
 #include "game/Global/GlobalConf.h"
@@ -135,6 +137,26 @@ void GAnaliticsWrapper::TrackRetentionDay(int day, const RetentionCounters& leve
             info(lead + "Global_GIft>Daily_nbCoinGifted :: " + std::to_string(dailyCoinGifted));
         },
         GuardLog::Info);
+}
+
+void GAnaliticsWrapper::TrackRetentionDay(int day, const std::map<std::string, LevelData>& levels,
+                                          const Session& session) {
+    TrackRetentionDay(day, RetentionCountersOf(levels), session.Total_nbCoinGifted,
+                      session.Daily_nbCoinGifted);
+}
+
+RetentionCounters GAnaliticsWrapper::RetentionCountersOf(const std::map<std::string, LevelData>& levels) {
+    RetentionCounters counters;
+    for (const auto& [level, data] : levels) {
+        auto& fields = counters[level];
+        for (const auto& field : LevelData::Fields()) {
+            if (field.kind != Ludora::FieldKind::Int) continue;
+            const auto value = field.get(data);
+            if (auto* n = std::get_if<std::int64_t>(&value))
+                fields.emplace_back(std::string(field.name), static_cast<std::int32_t>(*n));
+        }
+    }
+    return counters;
 }
 
 std::string GAnaliticsWrapper::JoinContextPath(std::string_view sceneType, std::string_view partyFullName,

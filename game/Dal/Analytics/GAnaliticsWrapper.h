@@ -11,6 +11,9 @@
 
 namespace Vx {
 
+struct LevelData;
+struct Session;
+
 // Per level full name ("Survival_Global", "Survival_Fulmix", ...), the record's counters by field name.
 using RetentionCounters = std::map<std::string, std::vector<std::pair<std::string, std::int32_t>>>;
 
@@ -40,6 +43,10 @@ class GAnaliticsWrapper {
     // One event per counter of every level, then the two gift counters of the session.
     static void TrackRetentionDay(int day, const RetentionCounters& levels, std::int32_t totalCoinGifted,
                                   std::int32_t dailyCoinGifted);
+    // The same from the records: every int counter of each level, the gift counters of the session.
+    static void TrackRetentionDay(int day, const std::map<std::string, LevelData>& levels,
+                                  const Session& session);
+    static RetentionCounters RetentionCountersOf(const std::map<std::string, LevelData>& levels);
 
     // sceneType ">" [the game's full name ">"] viewName.
     template <class Context>

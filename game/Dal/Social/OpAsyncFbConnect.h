@@ -2,14 +2,15 @@
 // The whole sign-in chain, one step after the other: internet probe, Facebook login with the read
 // permissions given to FacebookApi, the player's own profile, then the player's picture address.
 // It succeeds with the filled user record; a failure after the probe also logs the player out.
-// User is the profile's signed-in user record (fields fb_idUser, fb_firstName, fb_lastName,
-// fb_name, fb_gender, fb_birthday, fb_locale, fb_verified, fb_pictureUri).
+// User is a record with the fields of FbUser that the chain fills (fb_idUser, fb_firstName,
+// fb_lastName, fb_name, fb_gender, fb_birthday, fb_locale, fb_verified, fb_pictureUri).
 #include <memory>
 
 #include "game/Dal/Com/Guarded.h"
 #include "game/Dal/Com/OpAsyncIsConnected.h"
 #include "game/Dal/Social/FacebookApi.h"
 #include "game/Dal/Social/FbReplyCopy.h"
+#include "game/Dal/Social/Model/FbUser.h"
 #include "game/Dal/Social/OpAsyncFbAuthenticate.h"
 #include "game/Dal/Social/OpAsyncGraphRequest.h"
 #include "platform/services/Providers.h"
@@ -76,5 +77,8 @@ class OpAsyncFbConnectOf : public services::AsyncOperation<User, ComError> {
     std::shared_ptr<OpAsyncFbGetMyProfileInfo> me_;
     std::shared_ptr<OpAsyncFbGetPictureUri> picture_;
 };
+
+// The chain the game runs: it fills the profile's FbUser.
+using OpAsyncFbConnect = OpAsyncFbConnectOf<FbUser>;
 
 }  // namespace Vx

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "framework/LuTools/LuDevice.h"
+#include "game/Bll/Model/Game/Mode/Survival/LevelData.h"
+#include "game/Bll/Model/Game/SceneContext.h"
+#include "game/Bll/Model/Session/Session.h"
 #include "game/Global/GlobalConf.h"
 #include "tests/game/Dal/FakeProviders.h"
 
@@ -13,15 +17,8 @@ using Vx::GAnaliticsWrapper;
 using Calls = fakes::Calls;
 
 namespace {
-// The shape of a scene context: what the context path reads of it.
-struct Party {
-    std::string modeType, level;
-    std::string GetFullName() const { return modeType + "_" + level; }
-};
-struct Context {
-    std::string sceneType, viewName;
-    std::optional<Party> gamePartyContext;
-};
+using Context = Vx::SceneContext;
+using Party = Vx::GamePartyContext;
 
 const Context kHome{"Home", "Home", std::nullopt};
 const Context kTwisterGameOver{"Survival", "GameOver", Party{"Survival", "Twister"}};
@@ -152,4 +149,32 @@ TEST_F(AnalyticsTest, ARetentionTraceWithoutAnalyticsOnlyLogs) {
                          "Global_GIft>Total_nbCoinGifted :: 0",
                          "[Info];[GAnaliticsWrapper];TrackEventRetention :: Retention :: D_Trace_01 :: "
                          "Global_GIft>Daily_nbCoinGifted :: 0"}));
+}
+
+TEST_F(AnalyticsTest, ARetentionTraceOfTheRecordsSendsEveryCounterOfEveryLevel) {
+    install();
+    std::map<std::string, Vx::LevelData> levels;
+    for (const char* name : {"Survival_Global", "Survival_Fulmix", "Survival_Twister", "Survival_Space"})
+        levels[name] = Vx::LevelData{};
+    levels["Survival_Twister"].BestPartyPlayed_LevelWaveMax = 6;
+    levels["Survival_Twister"].Daily_CoinCollected = 31;
+    Vx::Session session;
+    session.Total_nbCoinGifted = 500;
+    session.Daily_nbCoinGifted = 40;
+    GAnaliticsWrapper::TrackRetentionDay(2, levels, session);
+
+    std::size_t twisterEvents = 0;
+    for (const std::string& call : analytics->calls) {
+        EXPECT_EQ(call.rfind("event Retention/D_Trace_02/", 0), 0u) << call;
+        twisterEvents += call.find("/Survival_Twister>") != std::string::npos;
+    }
+    EXPECT_EQ(twisterEvents, Vx::LevelData::Fields().size());  // every counter of the record
+    EXPECT_EQ(analytics->calls.size(), 4 * Vx::LevelData::Fields().size() + 2);
+    const auto sent = [&](const std::string& e) {
+        return std::find(analytics->calls.begin(), analytics->calls.end(), e) != analytics->calls.end();
+    };
+    EXPECT_TRUE(sent("event Retention/D_Trace_02/Survival_Twister>BestPartyPlayed_LevelWaveMax/6"));
+    EXPECT_TRUE(sent("event Retention/D_Trace_02/Survival_Twister>Daily_CoinCollected/31"));
+    EXPECT_TRUE(sent("event Retention/D_Trace_02/Survival_Space>Daily_CoinCollected/0"));
+    EXPECT_EQ(analytics->calls.back(), "event Retention/D_Trace_02/Global_GIft>Daily_nbCoinGifted/40");
 }

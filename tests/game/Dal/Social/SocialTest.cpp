@@ -16,16 +16,8 @@ using Calls = fakes::Calls;
 namespace ev = services::social_events;
 
 namespace {
-// The fields of the profile record that the chain fills.
-struct User {
-    std::string fb_idUser, fb_firstName, fb_lastName, fb_name;
-    bool fb_gender = false;
-    std::optional<std::string> fb_birthday = "not reset";
-    std::string fb_locale;
-    bool fb_verified = false;
-    std::string fb_pictureUri;
-};
-using Connect = Vx::OpAsyncFbConnectOf<User>;
+using User = Vx::FbUser;
+using Connect = Vx::OpAsyncFbConnect;
 
 const std::string kMeFields = "fields=id, first_name, last_name, name, gender, birthday, locale, verified";
 const std::string kPictureFields = "fields=picture.width(48).height(48){url}";
