@@ -1,6 +1,10 @@
 #include "platform/physics/Space.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,6 +18,29 @@ constexpr std::size_t kReserve = 256;
 // beats Chipmunk's default tree by about a quarter; cells of 64 units, 1024 buckets.
 constexpr cpFloat kCellSize = 64.0;
 constexpr int kBuckets = 1024;
+
+// Debian's Chipmunk is a debug build that announces itself on standard output the first time a
+// space is made; that line is not ours to print, so the first space is made with stdout muted.
+cpSpace* newSpaceQuietly() {
+    static bool announced = false;
+    if (announced) return cpSpaceNew();
+    announced = true;
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    if (saved < 0 || devNull < 0) {
+        if (saved >= 0) ::close(saved);
+        if (devNull >= 0) ::close(devNull);
+        return cpSpaceNew();
+    }
+    ::dup2(devNull, STDOUT_FILENO);
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(devNull);
+    return space;
+}
 
 Body* bodyOf(cpBody* native) {
     return static_cast<Body*>(cpBodyGetUserData(native));
@@ -102,7 +129,7 @@ void Space::Impl::applyChanges(Space& self) {
 }
 
 Space::Space() : impl_(std::make_unique<Impl>()) {
-    impl_->native = cpSpaceNew();
+    impl_->native = newSpaceQuietly();
     cpSpaceUseSpatialHash(impl_->native, kCellSize, kBuckets);
     impl_->bodies.reserve(kReserve);
     impl_->changes.reserve(kReserve);
