@@ -69,8 +69,7 @@ AbstractAssetEmb::Found AbstractAssetEmb::member(std::string_view name) const {
     return {it->kind, *bytes};
 }
 
-std::string AbstractAssetEmb::memberText(std::string_view name,
-                                         std::initializer_list<AssetKind> kinds) const {
+std::string AbstractAssetEmb::memberText(std::string_view name, std::span<const AssetKind> kinds) const {
     const Found m = member(name);
     if (std::find(kinds.begin(), kinds.end(), m.kind) == kinds.end())
         throw std::runtime_error("the member \"" + std::string(name) + "\" holds no XML");
@@ -91,7 +90,7 @@ display::TexturePtr AbstractAssetEmb::GetTexture(std::string_view name) {
 AbstractAssetEmb::SheetAndText AbstractAssetEmb::sheetWith(std::string_view name, std::string_view suffix,
                                                            AssetKind kind) {
     display::TexturePtr sheet = GetTexture(std::string(name) + "_SpritesSheet");
-    return {std::move(sheet), memberText(std::string(name) + std::string(suffix), {kind})};
+    return {std::move(sheet), memberText(std::string(name) + std::string(suffix), {&kind, 1})};
 }
 
 std::shared_ptr<display::TextureAtlas> AbstractAssetEmb::GetTextureAtlas(std::string_view name) {
@@ -133,8 +132,7 @@ std::shared_ptr<WavSfx> AbstractAssetEmb::GetWavSfx(std::string_view name) {
 std::shared_ptr<pugi::xml_document> AbstractAssetEmb::GettXml(std::string_view name) {
     if (auto it = xmls.find(name); it != xmls.end()) return it->second;
     return prefixedFailure(kXmlPrefix, [&] {
-        const std::string text =
-            memberText(name, {kXmlKinds[0], kXmlKinds[1], kXmlKinds[2], kXmlKinds[3], kXmlKinds[4]});
+        const std::string text = memberText(name, kXmlKinds);
         auto doc = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size());
         if (!parsed) throw std::runtime_error(std::string("the XML does not parse: ") + parsed.description());

@@ -85,7 +85,8 @@ class AbstractAssetEmb : public IPackAssets, public IAssetManager, public IScene
     };
     // The declared and embedded member; throws its own message otherwise.
     Found member(std::string_view name) const;
-    std::string memberText(std::string_view name, std::initializer_list<AssetKind> kinds) const;
+    // The text of the member, which must be of one of those kinds.
+    std::string memberText(std::string_view name, std::span<const AssetKind> kinds) const;
     struct SheetAndText {
         display::TexturePtr sheet;
         std::string text;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "framework/Core/Asset/SoundVoice.h"
+#include "framework/LuTools/LuMath.h"
 
 namespace Ludora {
 
@@ -40,7 +41,7 @@ void SoundFamily::storeVolume(const Key& key, double volume) {
 }
 
 void SoundFamily::storePan(const Key& key, double pan) {
-    settings_[key].pan = std::clamp(pan, -1.0, 1.0);
+    settings_[key].pan = LuMath::clamp(pan, -1.0, 1.0);
 }
 
 void SoundFamily::join(const Key& key, SfxBase* sound) {
@@ -78,8 +79,8 @@ void SfxBase::setVolume(double value) {
 
 void SfxBase::setPan(double value) {
     if (!voice_) return;
-    const double requested = std::clamp(value, -1.0, 1.0);
-    const double applied = std::clamp(requested + family_.pan(type_), -1.0, 1.0);
+    const double requested = LuMath::clamp(value, -1.0, 1.0);
+    const double applied = LuMath::clamp(requested + family_.pan(type_), -1.0, 1.0);
     if (applied == appliedPan_) return;
     pan_ = requested;
     appliedPan_ = applied;
@@ -116,9 +117,9 @@ bool SfxBase::stop() {
 }
 
 void SfxBase::request(double volume, double pan) {
-    pan_ = std::clamp(pan, -1.0, 1.0);
+    pan_ = LuMath::clamp(pan, -1.0, 1.0);
     volume_ = std::max(0.0, volume);
-    appliedPan_ = std::clamp(pan_ + family_.pan(type_), -1.0, 1.0);
+    appliedPan_ = LuMath::clamp(pan_ + family_.pan(type_), -1.0, 1.0);
     appliedVolume_ = std::max(0.0, volume_ * family_.volume(type_));
 }
 

@@ -32,7 +32,9 @@ std::shared_ptr<const Sound> Sound::load(std::span<const std::uint8_t> bytes) {
     const detail::MixerFormat format = detail::openMixer();
     if (format.frequency == 0) return std::shared_ptr<const Sound>(new Sound(nullptr, 0));
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // Closed here: the mixer leaves the stream open on some of its failures even when asked to close it.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) throw std::invalid_argument(std::string("sound does not decode: ") + Mix_GetError());
     const double frames = static_cast<double>(chunk->alen) / format.frameBytes;
     return std::shared_ptr<const Sound>(new Sound(chunk, frames / format.frequency));
