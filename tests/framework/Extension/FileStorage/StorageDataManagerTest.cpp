@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,8 +71,8 @@ class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         StorageDataManager::RegisterClassAlias<Note>();
-        const char* base = std::getenv("VX_DATA_DIR");
-        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) / "storage";
+        const char* base = std::getenv("XDG_DATA_HOME");
+        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) / ("storage-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = (dir_ / "vx.sav").string();

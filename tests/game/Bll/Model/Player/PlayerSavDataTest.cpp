@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -62,8 +63,8 @@ class SaveFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Vx::RegisterSaveClassAliases();
-        const char* base = std::getenv("VX_DATA_DIR");
-        fs::path dir = fs::path(base ? base : fs::temp_directory_path().string()) / "savefile";
+        const char* base = std::getenv("XDG_DATA_HOME");
+        fs::path dir = fs::path(base ? base : fs::temp_directory_path().string()) / ("savefile-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         path_ = (dir / "vx.sav").string();
