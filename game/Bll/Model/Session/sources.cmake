@@ -1,3 +1,2 @@
 list(APPEND VX_GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/Session.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/DayCounter.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Session.cpp)
