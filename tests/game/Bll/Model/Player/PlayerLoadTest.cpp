@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -60,8 +61,10 @@ class PlayerLoadTest : public ::testing::Test {
         Ludora::LuTrace::SetTraceSink([this](std::string_view l) {
             if (l.find("Player_LoadData") != std::string_view::npos) loadErrors.emplace_back(l);
         });
+        // A folder of this process's own: other test runs on the machine may run meanwhile.
         const char* base = std::getenv("VX_DATA_DIR");
-        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) / "playerload";
+        dir_ = fs::path(base ? base : fs::temp_directory_path().string()) /
+               ("playerload-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         path_ = (dir_ / "vx.sav").string();
@@ -69,6 +72,7 @@ class PlayerLoadTest : public ::testing::Test {
     void TearDown() override {
         runtime::Clock::setEpochSource(nullptr);
         Ludora::LuTrace::SetTraceSink(nullptr);
+        fs::remove_all(dir_);
     }
 
     // An object of that class (untyped for "") with these members, as an older release wrote it.
