@@ -3,4 +3,9 @@ list(APPEND VX_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/PlayerSavData_1_2_0_0.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayerSavData_1_3_0_0.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayerRefTypes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/SaveClassAliases.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/SaveClassAliases.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerLoad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/GiftLevelRules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PlayerAchievements.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Migration.cpp)
