@@ -1,3 +1,7 @@
+// g++ 12 with the sanitizers and -O2 sees an uninitialised pointer inside std::optional<std::vector>
+// assignments below; it is a known false alarm of that compiler, not of this code.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
