@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace skeleton {
 namespace {
@@ -41,11 +42,28 @@ void place(display::DisplayObject& object, const display::Matrix& m) {
     }
 }
 
+// The armature's sprite: its bounds are those of the slots showing a picture (visible, not fully
+// transparent), so that a hidden slot's last place does not stretch them.
+class ArmatureSprite : public display::Sprite {
+  public:
+    display::Rectangle getBounds(const display::DisplayObject* targetSpace) const override {
+        std::optional<display::Rectangle> all;
+        for (const auto& child : children())
+            if (child->visible() && child->alpha() > 0) {
+                const display::Rectangle r = child->getBounds(targetSpace);
+                all = all ? all->united(r) : r;
+            }
+        if (all) return *all;
+        const display::Point origin = getTransformationMatrix(targetSpace).apply(0, 0);
+        return {origin.x, origin.y, 0, 0};
+    }
+};
+
 }  // namespace
 
 BonedArmature::BonedArmature(std::shared_ptr<const ArmatureData> data,
                              std::vector<std::vector<display::TexturePtr>> pictures)
-    : data_(std::move(data)), pictures_(std::move(pictures)), sprite_(std::make_shared<display::Sprite>()) {
+    : data_(std::move(data)), pictures_(std::move(pictures)), sprite_(std::make_shared<ArmatureSprite>()) {
     sprite_->setName(data_->name);
     pictures_.resize(data_->slots.size());
     for (std::size_t s = 0; s < data_->slots.size(); ++s) {

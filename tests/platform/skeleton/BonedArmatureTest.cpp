@@ -44,6 +44,9 @@ TEST_F(Played, ShowsTheSetupPoseThroughTheBoneHierarchy) {
     EXPECT_DOUBLE_EQ(body().x(), 10);
     EXPECT_DOUBLE_EQ(body().y(), 20);
     EXPECT_FALSE(tip().visible());  // display index -1
+    // Bounds are those of what shows: the hidden tip, wherever it was left, does not count.
+    const display::Rectangle shown{10, 20, 2, 2};
+    EXPECT_EQ(armature->display()->getBounds(armature->display().get()), shown);
 
     ASSERT_TRUE(armature->gotoAndPlay("Swing"));
     clock.advanceTime(0.25);  // root at 22.5°, tip showing "a" about its centre, alpha 0.25
