@@ -84,7 +84,8 @@ def heat_source():
     period = 0.8
     fire = a.anim("Fire", period, 0, "burning: the flames swirl and flicker, heat rings pulse outwards, embers fly off")
     show_all(fire, slots)
-    fire.bone("swirl", (0, {"rotation": 0}), (period, {"rotation": 72}))
+    fire.bone("swirl", (0, {"rotation": 0, "ease": "easeInOut"}), (period / 2, {"rotation": 10, "ease": "easeInOut"}),
+              (period, {"rotation": 0}))
     for i, f in enumerate(flames):
         fire.bone(f, *cycle(period, i / 5 % 1, [
             (0, {"scaleX": 1, "scaleY": 0.8, "ease": "easeInOut"}), (0.25, {"scaleX": 0.85, "scaleY": 1.25, "ease": "easeInOut"}),
@@ -98,11 +99,11 @@ def heat_source():
     for i in range(2):  # heat waves, half a period apart
         fire.bone(f"ring{i}", *cycle(period, i * 0.5, [(0, {"scaleX": 0.5, "scaleY": 0.5, "ease": "easeOut"}),
                                                        (1, {"scaleX": 1.5, "scaleY": 1.5})]))
-        fire.slot(f"ring{i}", *cycle(period, i * 0.5, [(0, {"alpha": 0.9, "ease": "easeIn"}), (1, {"alpha": 0})]))
+        fire.slot(f"ring{i}", *cycle(period, i * 0.5, [(0, {"alpha": 0}), (0.15, {"alpha": 0.9, "ease": "easeIn"}), (1, {"alpha": 0})]))
     for i in range(3):
         fire.bone(f"ember{i}", *cycle(period, i / 3, [(0, {"x": 10, "scaleX": 1, "scaleY": 1, "ease": "easeOut"}),
                                                       (1, {"x": 30, "scaleX": 0.3, "scaleY": 0.3})]))
-        fire.slot(f"ember{i}", *cycle(period, i / 3, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
+        fire.slot(f"ember{i}", *cycle(period, i / 3, [(0, {"alpha": 0}), (0.1, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
     a.save("skel_attacks.py")
 
 
@@ -165,7 +166,7 @@ def wall():
     for i, e in enumerate(embers):
         drift = 4 if i % 2 else -4
         fire.bone(e, *cycle(period, (i * 0.29) % 1, [(0, {"x": 0, "y": 0, "ease": "easeOut"}), (1, {"x": drift, "y": -24})]))
-        fire.slot(e, *cycle(period, (i * 0.29) % 1, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
+        fire.slot(e, *cycle(period, (i * 0.29) % 1, [(0, {"alpha": 0}), (0.1, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
     a.save("skel_attacks.py")
 
 
@@ -204,8 +205,10 @@ def fire_gun():
     show_all(fire, [s for s in slots if s.startswith("tracer")])
     for side, y, phase in guns:
         # The flash: big, small, gone, in step with each round leaving the muzzle.
+        # The big flash straddles the shot (from 0.85 of a period to 0.3 of the next), so that nothing
+        # changes where the loop wraps.
         flash = cycle(period, phase, [(0, {"displayIndex": 0}), (0.3, {"displayIndex": 1}), (0.55, {"displayIndex": -1}),
-                                      (1, {"displayIndex": 0})])
+                                      (0.85, {"displayIndex": 0}), (1, {"displayIndex": 0})])
         pulse = cycle(period, phase, [(0, {"scaleX": 1.2, "scaleY": 1.2, "ease": "easeOut"}), (0.5, {"scaleX": 0.8, "scaleY": 0.8}),
                                       (1, {"scaleX": 1.2, "scaleY": 1.2})])
         fire.slot(f"flash_{side}", *repeat(flash, period, rounds))
@@ -215,7 +218,8 @@ def fire_gun():
             drift = (i - 1) * 3
             fire.bone(f"tracer_{side}{i}", *cycle(period * rounds, ph, [(0, {"x": 14, "y": 0, "ease": "linear"}),
                                                                         (1, {"x": 300, "y": drift})]))
-            fire.slot(f"tracer_{side}{i}", *cycle(period * rounds, ph, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
+            fire.slot(f"tracer_{side}{i}", *cycle(period * rounds, ph, [(0, {"alpha": 0}), (0.03, {"alpha": 1, "ease": "easeIn"}),
+                                                                        (1, {"alpha": 0})]))
     a.save("skel_attacks.py")
 
 

@@ -217,7 +217,7 @@ def tap_to():
     press(kill, 0.2, 0.34, 0.5)
     ripple(kill, "ring", 0.2, 0.45)
     kill.bone("target", (0, {"scaleX": 1, "scaleY": 1, "rotation": 0, "ease": "easeIn"}), (0.2, {"scaleX": 0.8, "scaleY": 0.8, "rotation": 45, "ease": "easeOutBack"}),
-              (0.36, {"scaleX": 1.1, "scaleY": 1.1, "rotation": 45, "ease": "easeInOut"}), (0.5, {"scaleX": 1, "scaleY": 1, "rotation": 90}))
+              (0.36, {"scaleX": 1.1, "scaleY": 1.1, "rotation": 45, "ease": "easeInOut"}), (0.5, {"scaleX": 1, "scaleY": 1, "rotation": 0}))
 
     # Open: a double tap by the box, with stars and a "TAP!" that pops at each strike.
     tap = a.anim("TapToOpen", 1.2, 0, "tap to open: a double tap, stars and a bouncing TAP!")

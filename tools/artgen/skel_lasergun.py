@@ -6,7 +6,7 @@ Start: warning (lamp blinking, dashed sight along the beam's line), looping. Loa
 FireStart: the beam bursts on, once. FireLoop: firing, looping. FireEnd: the beam dies, once.
 None: a hidden still.
 """
-from skelkit import Armature, wave
+from skelkit import Armature, cycle, wave
 from uikit import INK, RED, YELLOW, f, rr, circ, star
 
 RED_SH, RED_HI = "#B00017", "#FF5A6E"
@@ -122,6 +122,7 @@ start.bone("lamp", (0, {"scaleX": 1.15, "scaleY": 1.15, "ease": "easeOut"}), (0.
 start.bone("barrel", (0, {"x": 0, "ease": "easeInOut"}), (0.25, {"x": -1}), (0.5, {"x": 0}))
 
 load = a.anim("Load", 0.9, 1, "charging: the barrel draws back, energy gathers at the muzzle, the turret trembles")
+load.bone("lamp", (0, {"scaleX": 1.15, "scaleY": 1.15, "ease": "easeOut"}), (0.2, {"scaleX": 1, "scaleY": 1}))
 load.bone("barrel", (0, {"x": 0, "ease": "easeInOut"}), (0.6, {"x": -5, "ease": "easeIn"}), (0.9, {"x": -6}))
 load.bone("body", *[(t, {"x": dx, "y": dy, "ease": "linear"}) for t, dx, dy in
                     ((0, 0, 0), (0.3, 0, 0), (0.38, -0.4, 0.4), (0.46, 0.3, -0.4), (0.54, -0.6, 0.6), (0.62, 0.5, -0.6),
@@ -137,7 +138,7 @@ for i in range(3):  # rings closing in on the muzzle one after another
 load.slot("orb", (0, {"displayIndex": 0}))
 load.slot("lampOn", (0, {"alpha": 1}), (0.1, {"alpha": 0.6}), (0.2, {"alpha": 1}), (0.3, {"alpha": 0.6}),
           (0.4, {"alpha": 1}))
-load.slot("sight", (0, {"alpha": 0.3, "ease": "easeIn"}), (0.8, {"alpha": 1}), (0.84, {"alpha": 0.5}),
+load.slot("sight", (0, {"alpha": 0.7, "ease": "easeInOut"}), (0.2, {"alpha": 0.3, "ease": "easeIn"}), (0.8, {"alpha": 1}), (0.84, {"alpha": 0.5}),
           (0.9, {"alpha": 1}))
 
 fire_start = a.anim("FireStart", 0.3, 1, "the beam bursts out to full length, the turret kicks back and settles")
@@ -146,8 +147,8 @@ fire_start.bone("beam", (0, {"scaleX": 0, "scaleY": 0.3, "ease": "easeOut"}), (0
                 (0.3, {"scaleX": 1, "scaleY": 1}))
 fire_start.bone("body", (0, {"x": -1.2, "ease": "easeOut"}), (0.05, {"x": -5}), (0.3, {"x": 0, "ease": "easeOutBack"}))
 fire_start.bone("barrel", (0, {"x": -6, "ease": "easeOut"}), (0.05, {"x": 2}), (0.3, {"x": 0, "ease": "easeOutBack"}))
-fire_start.bone("flare", (0, {"scaleX": 0.4, "scaleY": 0.4, "rotation": 0, "ease": "easeOut"}),
-                (0.06, {"scaleX": 1.6, "scaleY": 1.6}), (0.3, {"scaleX": 1, "scaleY": 1, "rotation": 45, "ease": "easeOut"}))
+fire_start.bone("flare", (0, {"scaleX": 0, "scaleY": 0, "rotation": -45, "ease": "easeOut"}),
+                (0.06, {"scaleX": 1.6, "scaleY": 1.6}), (0.3, {"scaleX": 1, "scaleY": 1, "rotation": 0, "ease": "easeOut"}))
 fire_start.bone("orb", (0, {"scaleX": 1, "scaleY": 1, "ease": "easeIn"}), (0.12, {"scaleX": 0.55, "scaleY": 0.55}),
                 (0.3, {"scaleX": 0.6, "scaleY": 0.6}))
 fire_start.slot("lampOn", (0, {"alpha": 1}))
@@ -156,7 +157,7 @@ for shown in ("beamGlow", "beamCore", "orb", "flare"):
 fire_start.slot("sight", (0, {"alpha": 1, "ease": "easeOut"}), (0.1, {"alpha": 0}))
 for i, (dx, dy) in enumerate(((30, -26), (40, 6), (22, 30))):
     fire_start.bone(f"spark{i}", (0, {"x": 0, "y": 0, "ease": "easeOut"}), (0.25, {"x": dx, "y": dy}))
-    fire_start.slot(f"spark{i}", (0, {"alpha": 1, "ease": "easeIn"}), (0.25, {"alpha": 0}))
+    fire_start.slot(f"spark{i}", (0, {"alpha": 0}), (0.03, {"alpha": 1, "ease": "easeIn"}), (0.25, {"alpha": 0}))
 
 loop = a.anim("FireLoop", 0.24, 0, "firing: the beam hums and flickers, the flare turns, sparks spit from the muzzle")
 loop.bone("beam", *wave(0, 0.24, 1, [{"scaleX": 1, "scaleY": 1}, {"scaleX": 1, "scaleY": 0.82},
@@ -165,16 +166,16 @@ for shown in ("beamGlow", "orb", "flare"):
     loop.slot(shown, (0, {"displayIndex": 0}))
 loop.slot("beamCore", (0, {"alpha": 1, "displayIndex": 0}), (0.06, {"alpha": 0.75}), (0.12, {"alpha": 1}), (0.18, {"alpha": 0.85}),
           (0.24, {"alpha": 1}))
-loop.bone("flare", (0, {"rotation": 0, "scaleX": 1, "scaleY": 1}), (0.12, {"rotation": 22.5, "scaleX": 1.18, "scaleY": 1.18}),
-          (0.24, {"rotation": 45, "scaleX": 1, "scaleY": 1}))
+loop.bone("flare", (0, {"rotation": 0, "scaleX": 1, "scaleY": 1, "ease": "easeInOut"}),
+          (0.12, {"rotation": 12, "scaleX": 1.18, "scaleY": 1.18, "ease": "easeInOut"}), (0.24, {"rotation": 0, "scaleX": 1, "scaleY": 1}))
 loop.bone("orb", *wave(0, 0.24, 1, [{"scaleX": 0.6, "scaleY": 0.6}, {"scaleX": 0.75, "scaleY": 0.75}]))
 loop.bone("body", (0, {"x": 0}), (0.06, {"x": -0.8}), (0.12, {"x": 0}), (0.18, {"x": -0.6}), (0.24, {"x": 0}))
 loop.slot("lampOn", (0, {"alpha": 1}))
-for i, (t0, dx, dy) in enumerate(((0, 26, -18), (0.08, 34, 12), (0.16, 20, 22))):
-    keys = [(t0, {"x": 0, "y": 0, "ease": "easeOut"}), (min(t0 + 0.16, 0.24), {"x": dx, "y": dy})]
-    alphas = [(t0, {"alpha": 1, "ease": "easeIn"}), (min(t0 + 0.16, 0.24), {"alpha": 0})]
-    loop.bone(f"spark{i}", *keys)
-    loop.slot(f"spark{i}", *alphas)
+for i, (dx, dy) in enumerate(((26, -18), (34, 12), (20, 22))):  # sparks spat out in turn, each for a third
+    loop.bone(f"spark{i}", *cycle(0.24, i / 3, [(0, {"x": 0, "y": 0, "ease": "easeOut"}), (1 / 3, {"x": dx, "y": dy}),
+                                               (1, {"x": 0, "y": 0})]))
+    loop.slot(f"spark{i}", *cycle(0.24, i / 3, [(0, {"alpha": 0}), (0.05, {"alpha": 1, "ease": "easeIn"}), (1 / 3, {"alpha": 0}),
+                                               (1, {"alpha": 0})]))
 
 fire_end = a.anim("FireEnd", 0.45, 1, "the beam swells once and pinches out; the barrel rocks forward and a puff drifts off")
 fire_end.bone("beam", (0, {"scaleX": 1, "scaleY": 1, "ease": "easeOut"}), (0.05, {"scaleY": 1.35, "ease": "easeIn"}),

@@ -269,8 +269,9 @@ def tuto3(a):
     anim.bone(p + "skull", (0, {"scaleX": 0.5, "scaleY": 0.5, "rotation": 0}), (t, {"scaleX": 0.5, "scaleY": 0.5, "ease": "easeOutBack"}),
               (t + 0.25, {"scaleX": 1.15, "scaleY": 1.15, "rotation": -8, "ease": "easeInOut"}), (t + 0.4, {"scaleX": 1, "scaleY": 1, "rotation": 6, "ease": "easeInOut"}),
               (t + 0.55, {"rotation": 0}))
-    anim.slot(p + "skull", (0, {"alpha": 0.25}), (t, {"alpha": 0.25, "ease": "easeOut"}), (t + 0.12, {"alpha": 1}), (period - 0.15, {"alpha": 1, "ease": "easeIn"}),
+    anim.slot(p + "skull", (0, {"alpha": 0.25}), (t, {"alpha": 0.25, "ease": "easeOut"}), (t + 0.12, {"alpha": 1}), (period - 0.25, {"alpha": 1, "ease": "easeIn"}),
               (period, {"alpha": 0.25}))
+    anim.bone(p + "skull", (period - 0.25, {"scaleX": 1, "scaleY": 1, "ease": "easeIn"}), (period, {"scaleX": 0.5, "scaleY": 0.5}))
 
 
 def tuto4(a):
@@ -294,18 +295,18 @@ def tuto4(a):
     anim = v.anim(period, "hazards: the mine throbs in its warning ring, the asteroid tumbles, the laser fires and stops")
     p = v.p
     anim.bone(p + "mine", *cycle(period, 0, [(0, {"scaleX": 1, "scaleY": 1, "rotation": 0, "ease": "easeInOut"}),
-                                             (1 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 30, "ease": "easeInOut"}),
-                                             (2 / 6, {"scaleX": 1, "scaleY": 1, "rotation": 60, "ease": "easeInOut"}),
-                                             (3 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 90, "ease": "easeInOut"}),
-                                             (4 / 6, {"scaleX": 1, "scaleY": 1, "rotation": 120, "ease": "easeInOut"}),
-                                             (5 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 150, "ease": "easeInOut"}),
-                                             (1, {"scaleX": 1, "scaleY": 1, "rotation": 180})]))
+                                             (1 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 60, "ease": "easeInOut"}),
+                                             (2 / 6, {"scaleX": 1, "scaleY": 1, "rotation": 120, "ease": "easeInOut"}),
+                                             (3 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 180, "ease": "easeInOut"}),
+                                             (4 / 6, {"scaleX": 1, "scaleY": 1, "rotation": 240, "ease": "easeInOut"}),
+                                             (5 / 6, {"scaleX": 1.12, "scaleY": 1.12, "rotation": 300, "ease": "easeInOut"}),
+                                             (1, {"scaleX": 1, "scaleY": 1, "rotation": 360})]))
     anim.bone(p + "warn", *cycle(period / 3, 0, [(0, {"scaleX": 0.7, "scaleY": 0.7, "ease": "easeOut"}), (1, {"scaleX": 1.5, "scaleY": 1.5})]))
-    anim.slot(p + "warn", *cycle(period / 3, 0, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
+    anim.slot(p + "warn", *cycle(period / 3, 0, [(0, {"alpha": 0}), (0.12, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
     anim.bone(p + "warn", *[dict(k, t=k["t"] + n * period / 3) for n in (1, 2)
                             for k in cycle(period / 3, 0, [(0, {"scaleX": 0.7, "scaleY": 0.7, "ease": "easeOut"}), (1, {"scaleX": 1.5, "scaleY": 1.5})])])
     anim.slot(p + "warn", *[dict(k, t=k["t"] + n * period / 3) for n in (1, 2)
-                            for k in cycle(period / 3, 0, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})])])
+                            for k in cycle(period / 3, 0, [(0, {"alpha": 0}), (0.12, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})])])
     anim.bone(p + "asteroid", (0, {"rotation": 0}), (period, {"rotation": 360}))
     anim.bone(p + "asteroid", *cycle(period, 0, [(0, {"x": 0, "y": 0, "ease": "easeInOut"}), (0.5, {"x": 6, "y": -5, "ease": "easeInOut"}),
                                                  (1, {"x": 0, "y": 0})]))
@@ -380,9 +381,9 @@ def tuto6(a):
                                                (0.5, {"scaleX": 1, "scaleY": 1, "rotation": 0, "ease": "easeInOut"}),
                                                (0.75, {"scaleX": 1.1, "scaleY": 1.1, "rotation": 8, "ease": "easeInOut"}), (1, {"scaleX": 1, "scaleY": 1, "rotation": 0})]))
     anim.bone(p + "wave", *cycle(period / 2, 0, [(0, {"scaleX": 0.6, "scaleY": 0.6, "ease": "easeOut"}), (1, {"scaleX": 1.8, "scaleY": 1.8})]))
-    anim.slot(p + "wave", *cycle(period / 2, 0, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
+    anim.slot(p + "wave", *cycle(period / 2, 0, [(0, {"alpha": 0}), (0.12, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})]))
     anim.bone(p + "wave", *[dict(k, t=k["t"] + period / 2) for k in cycle(period / 2, 0, [(0, {"scaleX": 0.6, "scaleY": 0.6, "ease": "easeOut"}), (1, {"scaleX": 1.8, "scaleY": 1.8})])])
-    anim.slot(p + "wave", *[dict(k, t=k["t"] + period / 2) for k in cycle(period / 2, 0, [(0, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})])])
+    anim.slot(p + "wave", *[dict(k, t=k["t"] + period / 2) for k in cycle(period / 2, 0, [(0, {"alpha": 0}), (0.12, {"alpha": 1, "ease": "easeIn"}), (1, {"alpha": 0})])])
     taps = [0.9, 2.0]
     hand = [(0, {"x": 30, "y": 40, "scaleX": 1, "scaleY": 1, "ease": "easeInOut"})]
     for i, ((x, y, r), t) in enumerate(zip(targets, taps)):

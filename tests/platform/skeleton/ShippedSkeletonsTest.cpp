@@ -3,6 +3,7 @@
 // the geometry the game lays them out by.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -152,5 +153,65 @@ TEST(ShippedSkeletons, PosesKeepTheGeometryTheGameLaysThemOutBy) {
         EXPECT_LE(b.top(), c.inner.top());
         EXPECT_GE(b.right(), c.inner.right());
         EXPECT_GE(b.bottom(), c.inner.bottom());
+    }
+}
+
+namespace {
+// What each slot shows in a pose, for comparing two poses.
+struct Shown {
+    bool shows;
+    const display::Texture* texture;
+    double x, y, rotation, scaleX, scaleY, alpha;
+};
+
+std::vector<Shown> poseOf(BonedArmature& armature, const std::string& animation, double time) {
+    armature.gotoAndPlay(animation);
+    armature.advanceTime(time);
+    std::vector<Shown> pose;
+    for (const auto& image : armature.slotImages())
+        pose.push_back({image->visible() && image->alpha() > 0.05 && std::abs(image->scaleX() * image->scaleY()) > 1e-3,
+                        image->texture().get(), image->x(),
+                        image->y(), image->rotation(), image->scaleX(), image->scaleY(),
+                        image->visible() ? image->alpha() : 0});
+    return pose;
+}
+
+// Where a slot jumps from one pose to the next; "" when nothing pops.
+std::string jump(const Shown& a, const Shown& b) {
+    if (!a.shows && !b.shows) return "";
+    if (a.shows != b.shows) return "appears or vanishes";
+    if (a.texture != b.texture) return "changes picture";
+    if (std::abs(a.alpha - b.alpha) > 0.15) return "alpha jumps";
+    if (std::hypot(a.x - b.x, a.y - b.y) > 1.5) return "moves";
+    if (std::abs(display::normalizeAngle(a.rotation - b.rotation)) > 0.06) return "turns";
+    if (std::abs(a.scaleX - b.scaleX) > 0.08 || std::abs(a.scaleY - b.scaleY) > 0.08) return "rescales";
+    return "";
+}
+}  // namespace
+
+TEST(ShippedSkeletons, NothingPopsAtLoopSeamsOrWhereTheGameChainsAnimations) {
+    struct Case {
+        const char* armature;
+        const char* from;  // its last pose (a loop's: just before it wraps)...
+        const char* to;    // ...against this one's first
+    };
+    std::vector<Case> cases = {
+        {"LaserGun", "Start", "Load"},         {"LaserGun", "Load", "FireStart"},
+        {"LaserGun", "FireStart", "FireLoop"}, {"GiftBox", "Open", "Close"},
+        {"GiftBox", "Close", "Wait"},          {"VxTitle", "Stop", "Launch"},
+    };
+    for (const auto& [name, animations] : kAnimations)
+        for (const auto& [animation, playCount] : animations)
+            if (playCount == 0) cases.push_back({name.c_str(), animation.c_str(), animation.c_str()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.armature) + " " + c.from + " -> " + c.to);
+        auto armature = build(c.armature);
+        ASSERT_TRUE(armature);
+        const AnimationData* from = armature->data().findAnimation(c.from);
+        ASSERT_NE(from, nullptr);
+        const double end = from->playCount == 0 ? from->duration - 1e-4 : from->duration;
+        const std::vector<Shown> before = poseOf(*armature, c.from, end), after = poseOf(*armature, c.to, 0);
+        for (std::size_t s = 0; s < before.size(); ++s)
+            EXPECT_EQ(jump(before[s], after[s]), "") << "slot " << armature->data().slots[s].name;
     }
 }
