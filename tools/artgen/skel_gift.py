@@ -61,8 +61,8 @@ def gift_box():
                                   f'<rect x="4" y="3" width="5" height="2.5" rx="1.2" fill="#FFFFFF" opacity="0.7"/>')
     a.picture("GiftInside", 80, 12, f'<path d="M4,11 L10,1 H70 L76,11 Z" fill="#6E000E" stroke="{INK}" stroke-width="1.5" stroke-linejoin="round"/>'
                                     f'<path d="M14,3 H66 L68,7 H12 Z" fill="#3C0008"/>')
-    rays = "".join(f'<path d="M60,118 L{60 + dx - 7},0 L{60 + dx + 7},0 Z" fill="#FFFFFF" opacity="0.55"/>'
-                   for dx in (-52, -26, 0, 26, 52))
+    rays = "".join(f'<path d="M{60 + dx * 0.12 - 3},118 L{60 + dx - 10},0 L{60 + dx + 10},0 L{60 + dx * 0.12 + 3},118 Z" '
+                   f'fill="#FFFFFF" opacity="0.6"/>' for dx in (-50, -25, 0, 25, 50))
     a.picture("GiftLight", 120, 120, rays + f'<path d="{ell(60, 112, 38, 10)}" fill="{YELLOW}" opacity="0.6"/>')
     a.picture("GiftSparkle", 16, 16, f'<path d="{star(8, 8, 7.5, 2.6, 4, -90)}" fill="{YELLOW}" stroke="{INK}" stroke-width="1"/>'
                                      f'<circle cx="8" cy="8" r="1.8" fill="#FFFFFF"/>')
