@@ -156,6 +156,7 @@ void BonedArmature::placeSlot(std::size_t s, double time) {
     }
     image.setVisible(true);
     image.setAlpha(alpha);
+    image.setTouchable(alpha > 0);  // a slot faded out takes no touches from what lies under it
     image.setPivotX(picture.pivotX);
     image.setPivotY(picture.pivotY);
     place(

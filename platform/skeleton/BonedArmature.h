@@ -1,7 +1,7 @@
 #pragma once
 // The armature the factory builds: bones posed by the playing animation, drawn as one image per
-// slot in a sprite (whose bounds are those of the slots showing a picture, not fully transparent).
-// Built showing the setup pose, with no animation playing.
+// slot in a sprite. The sprite's bounds, like its touches, are those of the slots showing a picture
+// (not fully transparent). Built showing the setup pose, with no animation playing.
 #include <memory>
 #include <string>
 #include <vector>

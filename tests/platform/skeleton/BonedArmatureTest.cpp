@@ -58,9 +58,13 @@ TEST_F(Played, ShowsTheSetupPoseThroughTheBoneHierarchy) {
     EXPECT_NEAR(tip().rotation(), root + kPi / 2, 1e-12);
     EXPECT_DOUBLE_EQ(tip().pivotX(), 1);
     EXPECT_NEAR(tip().alpha(), 0.25, 1e-12);
+    EXPECT_TRUE(tip().touchable());
     EXPECT_EQ(tip().texture(), armature->slotImages()[0]->texture());
 
-    clock.advanceTime(0.5);  // past 0.5 s the tip shows "b", placed by its corner
+    ASSERT_TRUE(armature->gotoAndPlay("Swing"));  // at its start the tip is faded out: touches pass it by
+    EXPECT_EQ(armature->display()->hitTest({20.5, 20.5}), nullptr);
+    EXPECT_EQ(armature->display()->hitTest({10.5, 20.5}), armature->slotImages()[0].get());
+    clock.advanceTime(0.75);  // past 0.5 s the tip shows "b", placed by its corner
     EXPECT_NE(tip().texture(), body().texture());
     EXPECT_DOUBLE_EQ(tip().pivotX(), 0);
 }
