@@ -1,2 +1,4 @@
 list(APPEND VX_FRAMEWORK_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/LuDevice.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/FrameTimer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuDevice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuMath.cpp)

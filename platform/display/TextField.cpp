@@ -225,6 +225,11 @@ void TextField::layoutOutline() {
 void TextField::render(Painter& painter) {
     layout();
     const std::uint32_t c[4] = {color_, color_, color_, color_};
+    if (border) {
+        for (const Rectangle& edge : {Rectangle{0, 0, boxW_, 1}, Rectangle{0, boxH_ - 1, boxW_, 1},
+                                      Rectangle{0, 0, 1, boxH_}, Rectangle{boxW_ - 1, 0, 1, boxH_}})
+            painter.drawQuad(edge, c, 1.0, nullptr);
+    }
     if (rendered_) {
         painter.drawQuad({0, 0, boxW_, boxH_}, c, 1.0, rendered_.get());
         return;

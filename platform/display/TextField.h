@@ -37,6 +37,8 @@ public:
     void setAutoScale(bool on);
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool on);
+    // A one-unit frame around the box in the text's colour (layout debugging).
+    bool border = false;
 
     // The box; setting width or height resizes the box, not the scale.
     double boxWidth() const { return boxW_; }

@@ -82,7 +82,10 @@ bool copy(const fs::path& from, const fs::path& to) {
 bool rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    return !ec;
+    if (ec) return false;
+    // The rename is durable only once the folder entry is on disk.
+    syncFolder(to.parent_path());
+    return true;
 }
 
 bool createDirectories(const fs::path& path) {

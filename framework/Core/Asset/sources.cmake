@@ -1,0 +1,9 @@
+list(APPEND VX_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/AbstractAssetEmb.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MixerLink.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Sfx.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SfxBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Sound.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoundClock.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SoundVoice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/WavSfx.cpp)

@@ -1,0 +1,74 @@
+#include "framework/Extension/FileStorage/LuFile.h"
+
+#include <stdexcept>
+
+#include "framework/Extension/FileStorage/LuFileSystem.h"
+#include "platform/amf/Decoder.h"
+#include "platform/amf/Encoder.h"
+
+namespace Ludora {
+namespace {
+
+LuFileSystem* gFiles = nullptr;
+
+[[noreturn]] void Throw(const char* prefix, const std::string& cause) {
+    throw std::runtime_error(prefix + cause);
+}
+
+constexpr const char* kSerializeError = "LuFile.Serialize error : ";
+constexpr const char* kDeserializeError = "LuFile.Deserialize error : ";
+
+}  // namespace
+
+LuFileSystem& LuFile::fileSystem() {
+    return gFiles ? *gFiles : LuFileSystem::Default();
+}
+
+void LuFile::SetFileSystem(LuFileSystem* files) {
+    gFiles = files;
+}
+
+void LuFile::Serialize(const amf::Value& value, const std::string& path, const amf::ClassRegistry& registry) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = amf::Encode(value, registry);
+    } catch (const std::exception& e) {
+        Throw(kSerializeError, e.what());
+    }
+    SerializeByteArray(bytes, path);
+}
+
+void LuFile::SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path) {
+    const std::string temp = path + ".tmp";
+    bool written = false;
+    bool replaced = false;
+    try {
+        written = fileSystem().WriteDurably(temp, bytes);
+        replaced = written && fileSystem().Rename(temp, path);
+    } catch (const std::exception& e) {
+        Throw(kSerializeError, e.what());
+    }
+    if (!written) Throw(kSerializeError, "cannot write " + temp);
+    if (!replaced) Throw(kSerializeError, "cannot replace " + path);
+}
+
+std::optional<std::vector<std::uint8_t>> LuFile::DeserializeByteArray(const std::string& path) {
+    if (!fileSystem().Exists(path)) return std::nullopt;
+    std::optional<std::vector<std::uint8_t>> bytes = fileSystem().Read(path);
+    if (!bytes) Throw(kDeserializeError, "cannot read " + path);
+    return bytes;
+}
+
+std::optional<amf::Document> LuFile::Deserialize(const std::string& path,
+                                                 const amf::ClassRegistry& registry) {
+    std::optional<std::vector<std::uint8_t>> bytes = DeserializeByteArray(path);
+    if (!bytes) return std::nullopt;
+    if (bytes->empty()) Throw(kDeserializeError, "empty file " + path);
+    try {
+        return amf::Decode(*bytes, registry);
+    } catch (const amf::DecodeError& e) {
+        Throw(kDeserializeError, e.what());
+    }
+}
+
+}  // namespace Ludora

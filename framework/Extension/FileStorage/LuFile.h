@@ -1,0 +1,35 @@
+// One serialised value per file, in AMF 3, or raw bytes. Writes go to a temporary file that is
+// flushed and then renamed over the old one, so an interrupted write never leaves half a file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Value.h"
+
+namespace Ludora {
+
+class LuFileSystem;
+
+class LuFile {
+  public:
+    // Errors are std::runtime_error "LuFile.Serialize error : " and the cause.
+    static void Serialize(const amf::Value& value, const std::string& path,
+                          const amf::ClassRegistry& registry);
+    static void SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path);
+    // Null when no file exists at the path. An unreadable, empty or damaged file raises
+    // std::runtime_error "LuFile.Deserialize error : " and the cause.
+    static std::optional<amf::Document> Deserialize(const std::string& path,
+                                                    const amf::ClassRegistry& registry);
+    static std::optional<std::vector<std::uint8_t>> DeserializeByteArray(const std::string& path);
+
+    static LuFileSystem& fileSystem();
+    // Not owned; null goes back to LuFileSystem::Default().
+    static void SetFileSystem(LuFileSystem* files);
+};
+
+}  // namespace Ludora

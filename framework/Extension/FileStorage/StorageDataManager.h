@@ -1,0 +1,60 @@
+// Saves one object to a file, keeping the previous file as "<path>.bak", and loads it back,
+// falling back on the backup when the file is damaged. Saving never loses the last good copy:
+// the new file replaces the old one in one step, and a damaged file is never copied over a good
+// backup. Also holds the class aliases of stored types, for the run.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "framework/Extension/FileStorage/LuFieldCodec.h"
+#include "framework/Extension/FileStorage/LuStoredObject.h"
+#include "platform/amf/ClassRegistry.h"
+#include "platform/amf/Value.h"
+
+namespace Ludora {
+
+class StorageDataManager {
+  public:
+    // Copies an existing file that decodes to the backup, then writes the record. Errors reach the
+    // caller (std::runtime_error); the previous contents then survive in the file or the backup.
+    template <class R>
+    static void Save(const R& record, const std::string& path) {
+        amf::Document doc;
+        LuAmfOut out(doc, aliases());
+        doc.root = LuAmfMapping::ToAmf(record, out);
+        SaveValue(doc.root, path);
+    }
+    static void SaveValue(const amf::Value& value, const std::string& path);
+
+    // The stored object; null when no file exists at the path (the backup is then not read), or
+    // when neither the file nor its backup can be read. Never throws.
+    static std::optional<LuStoredObject> Load(const std::string& path);
+
+    // Registers R::kQualifiedName (std::string: "String", the element type of text lists) so that
+    // such objects are written with their alias and read back typed.
+    template <class T>
+    static void RegisterClassAlias() {
+        if constexpr (std::is_same_v<T, std::string>) {
+            RegisterAlias(std::string(kTextAlias));
+        } else {
+            RegisterAlias(std::string(T::kQualifiedName));
+        }
+    }
+    static const amf::ClassRegistry& aliases();
+
+    // Copies the file to "<path>.<tag>.kept" (the tag reduced to letters, digits, '.', '-' and '_')
+    // so that a file this release cannot read, such as one from a newer release, outlives the
+    // saves that follow. An existing copy of that name is left as it is. Gives the copy's path,
+    // or "" when there was nothing to keep or the copy failed. Never throws.
+    static std::string KeepAside(const std::string& path, std::string_view tag);
+
+    static std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+  private:
+    static void RegisterAlias(std::string alias);
+};
+
+}  // namespace Ludora

@@ -1,0 +1,4 @@
+list(APPEND VX_FRAMEWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/LuUcA.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuUcAOverlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuUcaManagerOneOfAllVisible.cpp)

@@ -1,0 +1,10 @@
+// The class aliases of the save file, registered in their fixed order before the file is read or
+// written: the three profile formats, InventoryItem, Session, "String", GameSettings, FbUser,
+// LevelData.
+#pragma once
+
+namespace Vx {
+
+void RegisterSaveClassAliases();
+
+}  // namespace Vx

@@ -1,0 +1,4 @@
+list(APPEND VX_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/PanelBase.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcTitleView.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcTpirseBig.cpp)

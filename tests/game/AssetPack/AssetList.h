@@ -1,0 +1,165 @@
+#pragma once
+// The asset list transcribed: the members of both packs with their kinds, and the pictures the
+// game looks up in each atlas.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/Core/Asset/AssetMember.h"
+
+namespace assetlist {
+
+using Ludora::AssetKind;
+using Ludora::AssetMember;
+
+inline constexpr AssetKind Sheet = AssetKind::SpritesSheet, Atlas = AssetKind::AtlasXml,
+                           Skeleton = AssetKind::SkeletonXml, Picture = AssetKind::Bitmap,
+                           Pex = AssetKind::ParticleXml, Data = AssetKind::DataSetXml,
+                           Effect = AssetKind::EffectSound;
+
+// The members of both packs, as the asset list gives them.
+inline const std::vector<AssetMember> kSplachMembers = {
+    {"Splach_SpritesSheet", Sheet}, {"Splach_AtlasXml", Atlas}, {"ZrLogoSound_Mp3_Sfx", Effect}};
+
+// clang-format off
+inline const std::vector<AssetMember> kGameMembers = {
+    {"OpenSansBold", AssetKind::OutlineFont}, {"OpenSansRegular", AssetKind::OutlineFont},
+    {"BmpOpenSansBold_SpritesSheet", Sheet}, {"BmpOpenSansBold_FntXml", AssetKind::FntXml},
+    {"Globalisation_SpritesSheet", Sheet}, {"Globalisation_AtlasXml", Atlas},
+    {"Ennemies_SpritesSheet", Sheet}, {"Ennemies_AtlasXml", Atlas}, {"Planes_SpritesSheet", Sheet},
+    {"Planes_AtlasXml", Atlas}, {"PlanesSubState_SpritesSheet", Sheet}, {"PlanesSubState_AtlasXml", Atlas},
+    {"Collectable_SpritesSheet", Sheet}, {"Collectable_AtlasXml", Atlas},
+    {"CollectableBig_SpritesSheet", Sheet}, {"CollectableBig_AtlasXml", Atlas},
+    {"ExplosionWhite_SpritesSheet", Sheet}, {"ExplosionWhite_AtlasXml", Atlas},
+    {"ExplosionYellow_SpritesSheet", Sheet}, {"ExplosionYellow_AtlasXml", Atlas},
+    {"Background_SpritesSheet", Sheet}, {"Background_AtlasXml", Atlas}, {"UiInGame_SpritesSheet", Sheet},
+    {"UiInGame_AtlasXml", Atlas}, {"UiCom_SpritesSheet", Sheet}, {"UiCom_AtlasXml", Atlas},
+    {"UiInAppPurchase_SpritesSheet", Sheet}, {"UiInAppPurchase_AtlasXml", Atlas},
+    {"UiHome_SpritesSheet", Sheet}, {"UiHome_AtlasXml", Atlas}, {"FxFireGun_SpritesSheet", Sheet},
+    {"FxFireGun_AtlasXml", Atlas}, {"FxFireGun_skeletonXml", Skeleton}, {"SayanEffect_SpritesSheet", Sheet},
+    {"SayanEffect_AtlasXml", Atlas}, {"SayanEffect_skeletonXml", Skeleton},
+    {"HeatSource_SpritesSheet", Sheet}, {"HeatSource_AtlasXml", Atlas}, {"HeatSource_skeletonXml", Skeleton},
+    {"Wall_SpritesSheet", Sheet}, {"Wall_AtlasXml", Atlas}, {"Wall_skeletonXml", Skeleton},
+    {"TapTo_SpritesSheet", Sheet}, {"TapTo_AtlasXml", Atlas}, {"TapTo_skeletonXml", Skeleton},
+    {"VxTitle_SpritesSheet", Sheet}, {"VxTitle_AtlasXml", Atlas}, {"VxTitle_skeletonXml", Skeleton},
+    {"GiftBox_SpritesSheet", Sheet}, {"GiftBox_AtlasXml", Atlas}, {"GiftBox_skeletonXml", Skeleton},
+    {"Tuto_SpritesSheet", Sheet}, {"Tuto_AtlasXml", Atlas}, {"Tuto_skeletonXml", Skeleton},
+    {"LaserGun_SpritesSheet", Sheet}, {"LaserGun_AtlasXml", Atlas}, {"LaserGun_skeletonXml", Skeleton},
+    {"MissileSmokePart", Picture}, {"StarPart", Picture}, {"WaterTrailPart", Picture},
+    {"BackgroundSpace_Sprite", Picture}, {"MissileSmokeTrail_Pex", Pex}, {"ImmortalStar_Pex", Pex},
+    {"WaterTrail_Pex", Pex}, {"GiftCoinExplosion_Pex", Pex}, {"DsIMoveable_Xml", Data},
+    {"DsITimeLifeable_Xml", Data}, {"DsConfigPlane_Xml", Data}, {"DsConfigShop_Xml", Data},
+    {"DsILifeable_Xml", Data}, {"DsConfigInAppPurchase_Xml", Data}, {"DsConfigAchivementRef_Xml", Data},
+    {"DsConfigLeaderboardRef_Xml", Data}, {"Hamb01_Mp3_Amb", AssetKind::AmbienceSound},
+    {"Plane_JetLooped_Mp3_Sfx", Effect}, {"MissileLauncher04_Mp3_01_Sfx", Effect},
+    {"MissileLauncher04_Mp3_02_Sfx", Effect}, {"MissileLauncher04_Mp3_03_Sfx", Effect},
+    {"MissileLauncher04_Mp3_04_Sfx", Effect}, {"Alarm_Mp3_Sfx", Effect}, {"SlowMo_Mp3_Sfx", Effect},
+    {"Wind01_Mp3_Sfx", Effect}, {"Explosion_Mp3_Sfx", Effect}, {"Coin_Mp3_Sfx", Effect},
+    {"PowerUp_Mp3_Sfx", Effect}, {"Garage_Mp3_Sfx", Effect}, {"FireGun_Mp3_Sfx", Effect},
+    {"Shield_Mp3_Sfx", Effect}, {"Invisible_Mp3_Sfx", Effect}, {"Immortal_Mp3_Sfx", Effect},
+    {"Phoenix_Mp3_Sfx", Effect}, {"Emp_Mp3_Sfx", Effect}, {"HeatSource_Mp3_Sfx", Effect},
+    {"Wall_Mp3_Sfx", Effect}, {"LaserGun_Mp3_Sfx", Effect}, {"LaserGunM02_Mp3_Sfx", Effect},
+    {"Bt_Buy_Mp3_Sfx", Effect}, {"Bt_In_Mp3_Sfx", Effect}, {"Bt_Out_Mp3_Sfx", Effect},
+    {"Bt_Lock_Mp3_Sfx", Effect}, {"Gift_Mp3_Sfx", Effect}, {"Gift_MultiCoins_Mp3_Sfx", Effect},
+    {"Pb_Up_Mp3_Sfx", Effect}, {"CoinX3_Mp3_Sfx", Effect},
+};
+// clang-format on
+
+// The pictures the game looks up in each atlas. An entry ending in '*' is a frame sequence: at
+// least one picture starts with what precedes the star, and every picture of that atlas starts
+// with one of its sequences.
+inline const std::map<std::string, std::vector<std::string>> kAtlasPictures = {
+    {"Splach", {"LogoZr"}},
+    {"Globalisation", {"en", "fr", "ru", "pt", "es", "ja", "zh", "ko"}},
+    {"Ennemies", {"MissileRed01",        "MissileRed02",         "MissileYellow01",
+                  "MissileYellow02",     "MissileBlack01",       "MissileBlack02",
+                  "MissileChain",        "MissileChainHead",     "Mine",
+                  "AsteroidBig",         "AsteroidSmall",        "AlertMissileRed01",
+                  "AlertMissileRed02",   "AlertMissileYellow01", "AlertMissileYellow02",
+                  "AlertMissileBlack01", "AlertMissileBlack02",  "AlertMissileChain",
+                  "AlertMine",           "AlertAsteroidBig"}},
+    {"Planes",
+     {"PlaneMirage", "PlaneFullBack", "PlaneEagle", "PlaneGhost", "PlaneXWung", "PlaneFaucon", "PlaneManta",
+      "PlaneRocketor", "PlaneIcarus", "PlaneMirageRibbon", "PlaneFullBackRibbon", "PlaneEagleRibbon",
+      "PlaneGhostRibbon", "PlaneXWungRibbon", "PlaneFauconRibbon", "PlaneMantaRibbon", "PlaneRocketorRibbon",
+      "PlaneIcarusRibbon"}},
+    {"PlanesSubState", {"Shield", "SlowFx"}},
+    {"Collectable",
+     {"CollectableCoin", "CollectableCoinx3", "CollectableShield", "CollectableFireGun",
+      "CollectableInvisible", "CollectableWall", "CollectableMedicine", "CollectablesImmortal",
+      "CollectableLife", "CollectableSlowMo", "CollectablesEmp", "CollectableHeatSource",
+      "CollectableGarage"}},
+    {"CollectableBig",
+     {"CollectableShield", "CollectableFireGun", "CollectableWall", "CollectableInvisible",
+      "CollectableSlowMo", "CollectableLife", "CollectablesImmortal", "CollectablesEmp",
+      "CollectableHeatSource", "CollectableGarage", "PoweUpPoisonProtect", "PowerUpTurbo", "PowerUpTurn",
+      "PowerUpAddLife", "PowerUpPhenix"}},
+    {"ExplosionWhite", {"ExplosionWhite*", "ExploTrailWhite*"}},
+    {"ExplosionYellow", {"ExplosionYellow*", "ExploTrailYellow*"}},
+    {"Background", {"BlobSea01", "BlobSea02", "BlobSea03", "BlobSea04", "BlobSea05", "Cloud"}},
+    {"UiInGame",
+     {"ControllerLeft", "Heart1", "Heart0", "CircleTransparent", "WindVisualitor", "WindVisualitorNone"}},
+    {"UiCom",
+     {"Comp_Lu_ButtonBack",
+      "Comp_Lu_ButtonBackButtonCircle",
+      "Bt_ShopBuy",
+      "Bt_ShopLocked",
+      "Bt_ShopEquiped",
+      "Bt_ShopEquip",
+      "Bt_FreeCam",
+      "Bt_FbLogin",
+      "Bt_FbAddFriends",
+      "Item_Coin",
+      "Item_CoinBig",
+      "BackBigTitle",
+      "Gift_BackgroundBig",
+      "Gift_Ribbon",
+      "Ico_BlackGift",
+      "Ico_RedGift",
+      "MissileTime_icoLightMini",
+      "MissileAvoided_icoLightMini",
+      "MissileKilled_icoLightMini",
+      "Ico_LeaderboardAndTrophee",
+      "Ico_Medal3",
+      "Ico_Shop",
+      "Ico_MainMenu",
+      "Ico_Retry",
+      "Ico_Option",
+      "Ico_Sound",
+      "Ico_Debug",
+      "Ico_Info",
+      "Ico_Minus",
+      "Ico_Plus",
+      "Ico_Plane",
+      "Ico_Attack",
+      "Ico_Deffense",
+      "Ico_ShopPlane_Heart",
+      "Ico_ShopPlane_Speed",
+      "Ico_ShopPlane_Turn",
+      "Ico_Heart_Small_Active",
+      "Ico_Heart_Small_Inactive",
+      "Ico_Stat",
+      "Ico_Global",
+      "Ico_FulmixMode",
+      "Ico_TwisterMode",
+      "Ico_SpaceMode",
+      "Ico_InfoStat_Time",
+      "Ico_InfoStat_MAvoided",
+      "Ico_InfoStat_MKilled",
+      "Ico_InfoStat_Level",
+      "Ico_InfoStat_Retry",
+      "Ico_InfoStat_CoinsCollected",
+      "Ico_InfoStat_MineKilled",
+      "Ico_InfoStat_AsteroidKilled",
+      "Ico_InfoStat_PlaneCrash",
+      "Ico_Friends",
+      "Ico_Play"}},
+    {"UiHome",
+     {"Bt_Play", "Bt_Shop", "Bt_Stat", "Bt_DailyGift", "Bt_Ribbon_Twitter", "Bt_Ribbon_Fb", "Bt_Ribbon_Rate",
+      "Bt_Option", "Bt_SurvivalFulmix", "Bt_SurvivalTwister", "Bt_SurvivalSpace", "Bt_Locked"}},
+    {"UiInAppPurchase",
+     {"PurchaseItemPileOfCoins", "PurchaseItemBagOfCoins", "PurchaseItemChestOfCoins",
+      "PurchaseItemGoldBar"}},
+};
+
+}  // namespace assetlist
