@@ -14,7 +14,8 @@ void WorldClock::remove(const Armature* armature) {
 }
 
 bool WorldClock::contains(const Armature* armature) const {
-    return armature && std::any_of(armatures_.begin(), armatures_.end(), [&](const auto& a) { return a.get() == armature; });
+    return armature && std::any_of(armatures_.begin(), armatures_.end(),
+                                   [&](const auto& a) { return a.get() == armature; });
 }
 
 void WorldClock::clear() {
@@ -22,7 +23,8 @@ void WorldClock::clear() {
 }
 
 std::size_t WorldClock::size() const {
-    return static_cast<std::size_t>(std::count_if(armatures_.begin(), armatures_.end(), [](const auto& a) { return a != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(armatures_.begin(), armatures_.end(), [](const auto& a) { return a != nullptr; }));
 }
 
 void WorldClock::advanceTime(double seconds) {

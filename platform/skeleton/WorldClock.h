@@ -9,7 +9,7 @@
 namespace skeleton {
 
 class WorldClock : public display::Animatable {
-public:
+  public:
     // Adds once; the clock shares ownership.
     void add(std::shared_ptr<Armature> armature);
     void remove(const Armature* armature);
@@ -20,7 +20,7 @@ public:
     double timeScale = 1;
     void advanceTime(double seconds) override;
 
-private:
+  private:
     std::vector<std::shared_ptr<Armature>> armatures_;
 };
 

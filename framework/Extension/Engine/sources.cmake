@@ -1,3 +1,4 @@
 list(APPEND VX_FRAMEWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LuPhysicSync.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/LuRibbonTrail.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/LuRibbonTrail.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LuSkeletal.cpp)
