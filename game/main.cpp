@@ -1,13 +1,12 @@
-// The program: a window holding the native stage, the framework started on it, frames until the
-// window closes.
-#include <SDL.h>
-
+// The program: a window holding the native stage, the entry object on it, frames until the window
+// closes.
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 #include "framework/Core/LuLudora.h"
-#include "framework/Enums/LudoraEnums.h"
-#include "framework/Helper/HlpScreen.h"
+#include "game/AppDescriptor.h"
+#include "game/Main.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Files.h"
 
@@ -18,12 +17,10 @@
 int main(int, char**) {
     try {
         runtime::Storage::setApplicationName("Volantrix");
+        runtime::NativeApplication::instance().setDescriptor(Vx::kApplicationDescriptor);
         runtime::Application app({});
-        runtime::NativeStage& stage = app.stage();
-        const display::Rectangle size = Ludora::HlpScreen::AdaptGameSizeToRatio(800, 450, false, stage);
-        Ludora::LuLudora::CreateLudora(static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
-                                       Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO, stage,
-                                       true, true, 0, VX_PRODUCTION ? 0 : 3);
+        auto entry = std::make_unique<Vx::Main>(app.stage(), VX_PRODUCTION != 0);
+        entry->OnAddedToStage();
         int code = app.run();
         Ludora::LuLudora::Shutdown();
         return code;

@@ -9,6 +9,7 @@
 namespace runtime {
 namespace {
 bool gOpen = false;
+bool gFailed = false;  // no sound device: asked once, the game plays silently
 double gVolume = 1;
 
 void applyVolume() {
@@ -18,8 +19,11 @@ void applyVolume() {
 
 bool Audio::open() {
     if (gOpen) return true;
+    if (gFailed) return false;
+    gFailed = true;
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
+    gFailed = false;
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(32);
     gOpen = true;
@@ -35,6 +39,7 @@ void Audio::close() {
     Mix_CloseAudio();
     Mix_Quit();
     gOpen = false;
+    gFailed = false;
 }
 
 void Audio::setGlobalVolume(double volume) {

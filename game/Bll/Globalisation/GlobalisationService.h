@@ -2,6 +2,7 @@
 // where it is shown, so loading a translation has no effect.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Vx {
@@ -20,7 +21,13 @@ struct E_LangageTypeRef {
 
 class GlobalisationService {
   public:
-    void loadTranslationInCache(std::string_view /*languageCode*/) {}
+    // Every text of the game is English and written where it is shown: nothing is loaded. The code
+    // asked for last is kept, so that callers can be checked.
+    void loadTranslationInCache(std::string_view languageCode) { requested_ = std::string(languageCode); }
+    const std::string& requestedLanguage() const { return requested_; }
+
+  private:
+    std::string requested_;
 };
 
 }  // namespace Vx

@@ -1,0 +1,3 @@
+list(APPEND VX_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/UcaSplach.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/_00InitScene.cpp)
