@@ -10,6 +10,8 @@
 #include "platform/display/Painter.h"
 #include "platform/display/TextLayout.h"
 
+#include <functional>
+
 namespace display {
 namespace {
 constexpr double kMinAutoSize = 4;
@@ -35,56 +37,16 @@ TextField::TextField(double width, double height, std::string text, std::string 
 
 TextField::~TextField() = default;
 
-void TextField::setText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    invalidate();
-}
-void TextField::setFontName(std::string name) {
-    if (name == fontName_) return;
-    fontName_ = std::move(name);
-    invalidate();
-}
-void TextField::setFontSize(double size) {
-    if (size == fontSize_) return;
-    fontSize_ = size;
-    invalidate();
-}
-void TextField::setBold(bool b) {
-    if (b == bold_) return;
-    bold_ = b;
-    invalidate();
-}
-void TextField::setHAlign(HAlign a) {
-    if (a == hAlign_) return;
-    hAlign_ = a;
-    invalidate();
-}
-void TextField::setVAlign(VAlign a) {
-    if (a == vAlign_) return;
-    vAlign_ = a;
-    invalidate();
-}
-void TextField::setAutoScale(bool on) {
-    if (on == autoScale_) return;
-    autoScale_ = on;
-    invalidate();
-}
-void TextField::setWordWrap(bool on) {
-    if (on == wordWrap_) return;
-    wordWrap_ = on;
-    invalidate();
-}
-void TextField::setWidth(double w) {
-    if (w == boxW_) return;
-    boxW_ = w;
-    invalidate();
-}
-void TextField::setHeight(double h) {
-    if (h == boxH_) return;
-    boxH_ = h;
-    invalidate();
-}
+void TextField::setText(std::string text) { change(text_, std::move(text)); }
+void TextField::setFontName(std::string name) { change(fontName_, std::move(name)); }
+void TextField::setFontSize(double size) { change(fontSize_, size); }
+void TextField::setBold(bool b) { change(bold_, b); }
+void TextField::setHAlign(HAlign a) { change(hAlign_, a); }
+void TextField::setVAlign(VAlign a) { change(vAlign_, a); }
+void TextField::setAutoScale(bool on) { change(autoScale_, on); }
+void TextField::setWordWrap(bool on) { change(wordWrap_, on); }
+void TextField::setWidth(double w) { change(boxW_, w); }
+void TextField::setHeight(double h) { change(boxH_, h); }
 
 Rectangle TextField::textBounds() {
     layout();
@@ -113,11 +75,41 @@ void TextField::layout() {
     else layoutOutline();
 }
 
+bool TextField::fitBlock(Block& block, const std::function<bool(double size, double& lineHeight)>& atSize,
+                         const MeasureFn& measure) {
+    double size = fontSize_;
+    while (true) {
+        if (!atSize(size, block.lineHeight)) return false;
+        block.lines = breakLines(text_, boxW_, wordWrap_, measure);
+        double widest = 0;
+        for (auto& l : block.lines) widest = std::max(widest, l.width);
+        const bool fits = widest <= boxW_ + 1e-6 && block.lines.size() * block.lineHeight <= boxH_ + 1e-6;
+        if (!autoScale_ || fits || size <= kMinAutoSize) break;
+        size -= 1;
+    }
+    appliedSize_ = size;
+    block.height = static_cast<double>(block.lines.size()) * block.lineHeight;
+    block.top = alignOffset(boxH_, block.height, static_cast<int>(vAlign_));
+    return true;
+}
+
+void TextField::placeLines(const Block& block, const std::function<void(const TextLine&, double x, double y)>& place) {
+    double minX = boxW_, maxX = 0;
+    for (std::size_t li = 0; li < block.lines.size(); ++li) {
+        const TextLine& line = block.lines[li];
+        const double x = alignOffset(boxW_, line.width, static_cast<int>(hAlign_));
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x + line.width);
+        place(line, x, block.top + static_cast<double>(li) * block.lineHeight);
+    }
+    if (block.lines.empty()) return;
+    if (maxX > minX) textBounds_ = {minX, block.top, maxX - minX, block.height};
+    else textBounds_ = {alignOffset(boxW_, 0, static_cast<int>(hAlign_)), block.top, 0, block.height};
+}
+
 void TextField::layoutBitmap() {
     BitmapFont* font = Fonts::bitmapFont(fontName_);
-    double size = fontSize_ > 0 ? fontSize_ : font->size();
-    std::vector<TextLine> lines;
-    double factor = 1, lineH = 0;
+    double factor = 1;
     auto measure = [&](std::string_view s) {
         double w = 0;
         char32_t prev = 0;
@@ -128,26 +120,16 @@ void TextField::layoutBitmap() {
         }
         return w;
     };
-    while (true) {
-        factor = size / font->size();
-        lineH = font->lineHeight() * factor;
-        lines = breakLines(text_, boxW_, wordWrap_, measure);
-        double widest = 0;
-        for (auto& l : lines) widest = std::max(widest, l.width);
-        bool fits = widest <= boxW_ + 1e-6 && lines.size() * lineH <= boxH_ + 1e-6;
-        if (!autoScale_ || fits || size <= kMinAutoSize) break;
-        size -= 1;
-    }
-    appliedSize_ = size;
-    const double blockH = static_cast<double>(lines.size()) * lineH;
-    const double top = alignOffset(boxH_, blockH, static_cast<int>(vAlign_));
-    double minX = boxW_, maxX = 0;
-    for (std::size_t li = 0; li < lines.size(); ++li) {
-        const TextLine& line = lines[li];
-        double x = alignOffset(boxW_, line.width, static_cast<int>(hAlign_));
-        const double y = top + static_cast<double>(li) * lineH;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x + line.width);
+    Block block;
+    fitBlock(
+        block,
+        [&](double size, double& lineHeight) {
+            factor = (size > 0 ? size : font->size()) / font->size();
+            lineHeight = font->lineHeight() * factor;
+            return true;
+        },
+        measure);
+    placeLines(block, [&](const TextLine& line, double x, double y) {
         char32_t prev = 0;
         for (std::size_t i = 0; i < line.text.size();) {
             char32_t c = nextCodePoint(line.text, i);
@@ -161,9 +143,7 @@ void TextField::layoutBitmap() {
             x += g->xAdvance * factor;
             prev = c;
         }
-    }
-    if (!lines.empty() && maxX > minX) textBounds_ = {minX, top, maxX - minX, blockH};
-    else if (!lines.empty()) textBounds_ = {alignOffset(boxW_, 0, static_cast<int>(hAlign_)), top, 0, blockH};
+    });
     overflows_ = false;
     for (const auto& g : glyphs_)
         if (g.rect.x < 0 || g.rect.y < 0 || g.rect.right() > boxW_ || g.rect.bottom() > boxH_) overflows_ = true;
@@ -171,55 +151,40 @@ void TextField::layoutBitmap() {
 
 void TextField::layoutOutline() {
     const double scale = laidOutScale_;
-    double size = fontSize_;
     TTF_Font* font = nullptr;
-    std::vector<TextLine> lines;
-    double lineH = 0;
     auto measure = [&](std::string_view s) {
         int w = 0, h = 0;
         if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
         return w / scale;
     };
-    while (true) {
-        font = Fonts::outlineFont(fontName_, static_cast<int>(std::lround(size * scale)), bold_);
-        if (!font) return;
-        lineH = TTF_FontLineSkip(font) / scale;
-        lines = breakLines(text_, boxW_, wordWrap_, measure);
-        double widest = 0;
-        for (auto& l : lines) widest = std::max(widest, l.width);
-        bool fits = widest <= boxW_ + 1e-6 && lines.size() * lineH <= boxH_ + 1e-6;
-        if (!autoScale_ || fits || size <= kMinAutoSize) break;
-        size -= 1;
-    }
-    appliedSize_ = size;
-    const double blockH = static_cast<double>(lines.size()) * lineH;
-    const double top = alignOffset(boxH_, blockH, static_cast<int>(vAlign_));
+    Block block;
+    const bool found = fitBlock(
+        block,
+        [&](double size, double& lineHeight) {
+            font = Fonts::outlineFont(fontName_, static_cast<int>(std::lround(size * scale)), bold_);
+            if (font) lineHeight = TTF_FontLineSkip(font) / scale;
+            return font != nullptr;
+        },
+        measure);
+    if (!found) return;
     const int pw = std::max(1, static_cast<int>(std::ceil(boxW_ * scale)));
     const int ph = std::max(1, static_cast<int>(std::ceil(boxH_ * scale)));
     SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
     if (!box) return;
     SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
-    double minX = boxW_, maxX = 0;
     const SDL_Color white{255, 255, 255, 255};
-    for (std::size_t li = 0; li < lines.size(); ++li) {
-        const TextLine& line = lines[li];
-        const double x = alignOffset(boxW_, line.width, static_cast<int>(hAlign_));
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x + line.width);
-        if (line.text.empty()) continue;
+    placeLines(block, [&](const TextLine& line, double x, double y) {
+        if (line.text.empty()) return;
         SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
-        if (!rendered) continue;
+        if (!rendered) return;
         // Copied, not blended: lines never overlap and a blend would darken the glyph edges.
         SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{static_cast<int>(std::lround(x * scale)),
-                     static_cast<int>(std::lround((top + static_cast<double>(li) * lineH) * scale)), rendered->w,
+        SDL_Rect dst{static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale)), rendered->w,
                      rendered->h};
         SDL_BlitSurface(rendered, nullptr, box, &dst);
         SDL_FreeSurface(rendered);
-    }
+    });
     rendered_ = Texture::fromSurface(box, scale);
-    if (!lines.empty() && maxX > minX) textBounds_ = {minX, top, maxX - minX, blockH};
-    else if (!lines.empty()) textBounds_ = {alignOffset(boxW_, 0, static_cast<int>(hAlign_)), top, 0, blockH};
 }
 
 void TextField::render(Painter& painter) {

@@ -2,10 +2,12 @@
 // A box of text in a bitmap font or an outline font, named through Fonts. The box (width × height)
 // clips the text; alignment places it inside; autoScale shrinks the font until the text fits.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/TextLayout.h"
 #include "platform/display/Texture.h"
 
 namespace display {
@@ -63,7 +65,23 @@ private:
         Rectangle rect;
         TexturePtr texture;
     };
+    struct Block {
+        std::vector<TextLine> lines;
+        double lineHeight = 0, top = 0, height = 0;
+    };
     void invalidate() { dirty_ = true; }
+    template <class T>
+    void change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        invalidate();
+    }
+    // Breaks the text at the font size, shrinking it while autoScale asks; `atSize` gives the line
+    // height at a size, false when the font does not exist.
+    bool fitBlock(Block& block, const std::function<bool(double size, double& lineHeight)>& atSize,
+                  const MeasureFn& measure);
+    // Aligns each line in the box and sets the text bounds.
+    void placeLines(const Block& block, const std::function<void(const TextLine&, double x, double y)>& place);
     void layout();
     void layoutBitmap();
     void layoutOutline();
