@@ -11,11 +11,19 @@
 namespace {
 class MainTest : public test::StartUpTest {
 protected:
+    // The framework keeps the native stage: it goes only after the framework has shut down.
+    runtime::NativeStage& screen(int w, int h) {
+        Ludora::LuLudora::Shutdown();
+        stage = std::make_unique<runtime::NativeStage>(w, h);
+        return *stage;
+    }
     void TearDown() override {
         Ludora::LuLudora::Shutdown();
         runtime::MainQueue::clear();
+        stage.reset();
         test::StartUpTest::TearDown();
     }
+    std::unique_ptr<runtime::NativeStage> stage;
     int infoLines() const {
         return static_cast<int>(std::count_if(trace.begin(), trace.end(), [](const std::string& l) {
             return l.rfind("[Info];[Vx::Main];", 0) == 0;
@@ -26,18 +34,14 @@ protected:
 
 TEST_F(MainTest, TheSwitchChoosesTheDebugModeOfTheFramework) {
     for (bool production : {true, false}) {
-        runtime::NativeStage stage(1920, 1080);
-        Vx::Main entry(stage, production);
+        Vx::Main entry(screen(1920, 1080), production);
         entry.OnAddedToStage();
         EXPECT_EQ(Ludora::LuLudora::debugMode(), production ? 0u : 3u);
-        Ludora::LuLudora::Shutdown();
-        runtime::MainQueue::clear();
     }
 }
 
 TEST_F(MainTest, SizesTheGameFromTheScreenLogsAndStartsTheSplash) {
-    runtime::NativeStage stage(2340, 1080);  // 13:6
-    Vx::Main entry(stage, true);
+    Vx::Main entry(screen(2340, 1080), true);  // 13:6
     entry.OnAddedToStage();
     EXPECT_EQ(Ludora::LuLudora::gameWidth(), 800u);
     EXPECT_EQ(Ludora::LuLudora::gameHeight(), 368u);
@@ -49,19 +53,16 @@ TEST_F(MainTest, SizesTheGameFromTheScreenLogsAndStartsTheSplash) {
 }
 
 TEST_F(MainTest, PlatformChoicesForWindowsAndIos) {
+    onPlatform("WIN");
     {
-        onPlatform("WIN");
-        runtime::NativeStage stage(1920, 1080);
-        Vx::Main entry(stage, true);
+        Vx::Main entry(screen(1920, 1080), true);
         entry.OnAddedToStage();
         EXPECT_EQ(entry.antiAliasing(), 16);
         EXPECT_FALSE(Vx::GameBackendService::gameBackEndProviderType());
-        Ludora::LuLudora::Shutdown();
-        runtime::MainQueue::clear();
     }
+    runtime::MainQueue::clear();
     onPlatform("IOS");
-    runtime::NativeStage stage(1920, 1080);
-    Vx::Main entry(stage, true);
+    Vx::Main entry(screen(1920, 1080), true);
     entry.OnAddedToStage();
     EXPECT_FALSE(Vx::GameBackendService::gameBackEndProviderType());  // only once the framework is ready
     runtime::MainQueue::drain();
