@@ -16,12 +16,12 @@ class Harness {
 public:
     explicit Harness(int screenW = 1920, int screenH = 1080, unsigned gameW = 800, unsigned gameH = 450,
                      std::string_view scaleMode = Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO,
-                     bool nativeEvents = true, double frameRate = 60)
+                     bool nativeEvents = true, double frameRate = 60, unsigned debugMode = 0)
         : native(screenW, screenH, frameRate) {
         runtime::MainQueue::clear();
         runtime::NativeApplication::instance().resetForTests();
         Ludora::LuTrace::SetTraceSink([this](std::string_view l) { trace.emplace_back(l); });
-        Ludora::LuLudora::CreateLudora(gameW, gameH, scaleMode, native, true, nativeEvents, 0, 0);
+        Ludora::LuLudora::CreateLudora(gameW, gameH, scaleMode, native, true, nativeEvents, 0, debugMode);
     }
     ~Harness() {
         Ludora::LuLudora::Shutdown();
