@@ -60,10 +60,14 @@ void ExplosionFx::ConfigEntity(std::string_view entityType) {
         _mainClip->removeEventListener(display::events::Complete, _completeListener);
         _juggler->remove(_mainClip.get());
     }
+    // The placer gives birth before it configures, which started the clips of the old type: those
+    // that leave use are stopped and hidden, so that no frozen frame of them stays on show.
+    ShowInUse(false);
     if (entityType == "ExplosionWhite" || entityType == "ExplosionWhiteBig") _mainClip = _whiteClip;
     if (entityType == "ExplosionYellow" || entityType == "ExplosionYellowBig") _mainClip = _yellowClip;
     if (entityType == "ExplosionWhiteBig") _trailSet = &_whiteTrails;
     if (entityType == "ExplosionYellowBig") _trailSet = &_yellowTrails;
+    ShowInUse(true);
     _gpuSprite->setRotation(randomAngle());
     if (_mainClip) {
         _mainClip->setScale(1.4);
@@ -76,8 +80,8 @@ void ExplosionFx::ConfigEntity(std::string_view entityType) {
     if (_trailSet) {
         for (const auto& trail : *_trailSet) {
             _gpuSprite->addChild(trail);
-            trail->setPivotX(trail->width() / 2);
-            trail->setPivotY(trail->height());
+            trail->setPivotX(trail->quadWidth() / 2);
+            trail->setPivotY(trail->quadHeight());
             trail->setRotation(randomAngle());
             _juggler->add(trail);
             trail->loop = false;
@@ -111,6 +115,18 @@ void ExplosionFx::SetDieProperties() {
     if (_mainClip) _mainClip->stop();
     ForEachTrail(halt);
     VxEntity::SetDieProperties();
+}
+
+void ExplosionFx::ShowInUse(bool shown) {
+    if (_mainClip) {
+        if (!shown) _mainClip->stop();
+        _mainClip->setVisible(shown);
+    }
+    if (!_trailSet) return;
+    for (const auto& trail : *_trailSet) {
+        if (!shown) trail->stop();
+        trail->setVisible(shown);
+    }
 }
 
 void ExplosionFx::ForEachTrail(void (*action)(display::MovieClip&)) {

@@ -41,6 +41,8 @@ class ExplosionFx : public VxEntity {
 
   private:
     void ForEachTrail(void (*action)(display::MovieClip&));
+    // Shows the clips of the configured type, or stops and hides them.
+    void ShowInUse(bool shown);
 
     std::shared_ptr<display::MovieClip> _whiteClip, _yellowClip, _mainClip;
     Trails _whiteTrails, _yellowTrails;
