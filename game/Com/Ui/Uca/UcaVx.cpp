@@ -8,9 +8,9 @@ UcaVx::UcaVx(Ludora::LuScene* scene)
         _luUcAOverlay->getChildAt(i)->setTouchable(false);
     TweenTransitionAppear = TweenTransitionHide = "easeOut";
     _luUcAOverlay->TweenTransitionAppear = _luUcAOverlay->TweenTransitionHide = "easeOut";
-    _addedListener = addEventListener(display::events::AddedToStage, [this](runtime::Event& e) {
-        if (e.target() == this) OnFirstAddedToStage();
-    });
+    // The event does not bubble: what reaches the panel's own listener concerns the panel.
+    _addedListener =
+        addEventListener(display::events::AddedToStage, [this](runtime::Event&) { OnFirstAddedToStage(); });
 }
 
 void UcaVx::OnFirstAddedToStage() {
