@@ -126,6 +126,19 @@ TEST_F(GameWorldRuntimeTest, SlowMotionSlowsTheWorldForceChangeButNotThePartyClo
     EXPECT_EQ(world->counterTime.nbElapsedFrame(), 300u);
 }
 
+TEST_F(GameWorldRuntimeTest, DuringSlowMotionAnEdgeAlertLastsFiveTimesLonger) {
+    makeWorld();
+    enter();
+    world->setTimeScale(0.2);
+    Vx::Placer::Place(*world->_poolMissile, "MissileRed01", 1, 10, 7);
+    auto& alert = *world->_poolAlert->iPoolableObjects()[0];
+    ASSERT_TRUE(alert.isAlive());
+    frames(389);
+    EXPECT_TRUE(alert.isAlive());
+    frames(1);  // 1.3 s of the enemies' clock
+    EXPECT_FALSE(alert.isAlive());
+}
+
 TEST_F(GameWorldRuntimeTest, OnlyAStrongWindBlows) {
     makeWorld();
     enter();
