@@ -11,6 +11,7 @@
 #include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/_01InitScene/UcaSplach.h"
+#include "game/Scene/Home/HomeSc.h"
 
 namespace Vx {
 namespace {
@@ -87,7 +88,7 @@ void _00InitScene::_ucaSplach_ON_APPEAR_COMPLETE() {
         const std::string lang = (!saved || saved->empty() || *saved == "none") ? "en" : *saved;
         GlobalProperties::bll->globalisationService().loadTranslationInCache(lang);
     }
-    if (!nextSene) nextSene = makeNextScene ? makeNextScene(production) : std::make_shared<LuScene>();
+    if (!nextSene) nextSene = makeNextScene ? makeNextScene(production) : std::make_shared<HomeSc>();
     _ucaSplach->Dissapears();
     textField->setVisible(false);
 }

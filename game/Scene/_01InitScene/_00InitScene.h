@@ -27,7 +27,7 @@ public:
     void Start() override;
 
     // Builds the scene shown after the splash (the home scene, or the test-scene chooser in a debug
-    // build); replaceable so that the start-up can be tested on its own.
+    // build); replaceable so that the start-up can be tested on its own. Unset, the home scene.
     static inline std::function<std::shared_ptr<Ludora::LuScene>(bool production)> makeNextScene;
 
     std::shared_ptr<AssetsSplach> asset;

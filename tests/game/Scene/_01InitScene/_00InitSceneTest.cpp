@@ -8,6 +8,8 @@
 #include "framework/Core/LuLudora.h"
 #include "framework/Enums/LudoraEnums.h"
 #include "framework/Extension/FileStorage/StorageDataManager.h"
+#include "game/Gll/Entity/Hero/HeroPlane.h"
+#include "game/Scene/Home/HomeSc.h"
 #include "game/Scene/_01InitScene/UcaSplach.h"
 #include "tests/framework/Harness.h"
 
@@ -110,4 +112,15 @@ TEST_F(BootTest, DebugBuildIsQuickerAsksNoTranslationAndAnExistingHubIsKept) {
     EXPECT_EQ(existing->globalisationService().requestedLanguage(), "");
     harness->frames(72);  // 1.4 s in all
     EXPECT_EQ(Ludora::LuLudora::scene(), next.get());
+}
+
+TEST_F(BootTest, WithoutAFactoryTheSplashLeadsToTheGameWorldOfTheHomeScene) {
+    _00InitScene::makeNextScene = nullptr;
+    startBoot();
+    harness->frames(100);
+    auto* home = dynamic_cast<Vx::HomeSc*>(Ludora::LuLudora::scene());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(GlobalProperties::currentBaseGameSc, home);
+    EXPECT_EQ(home->backgroudType, "Survival_Fulmix");
+    EXPECT_TRUE(home->_plane->isAlive());
 }

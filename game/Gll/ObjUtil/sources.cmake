@@ -1,0 +1,3 @@
+list(APPEND VX_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SavedVolume.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SceneList.cpp)
