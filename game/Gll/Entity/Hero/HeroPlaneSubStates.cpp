@@ -100,6 +100,8 @@ void HeroPlane::SetUnder(int value) {
     _entImage->setColor(kWhite);
     switch (value) {
         case Under::None:
+            // The end of a poison during immortality leaves the immortal red, not white.
+            if (_planeSubStateAttack == Attack::Att_Immortal) _entImage->setColor(kRed);
             _progressBarUnder->setVisible(false);
             _progressBarUnder->setValue(0);
             _gpuJugler->remove(_tweenPoisonTint.get());

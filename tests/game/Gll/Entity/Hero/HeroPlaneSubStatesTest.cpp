@@ -291,6 +291,22 @@ TEST_F(HeroPlaneSubStatesTest, EachStateShowsItsPicture) {
     }
 }
 
+TEST_F(HeroPlaneSubStatesTest, ImmortalityStaysRedThroughTheEndOfAPoison) {
+    fly("PlaneFaucon");
+    for (bool cured : {true, false}) {
+        ready();
+        plane->onHit("MissileYellow01");
+        frames(30);
+        plane->onHit("CollectablesImmortal");
+        if (cured) plane->onHit("CollectableMedicine");
+        frames(cured ? 1 : 150);  // the poison's 3 s are over
+        EXPECT_EQ(plane->planeSubStateUnder(), Under::None);
+        EXPECT_EQ(plane->entImage()->color(), 0xF2001Fu) << (cured ? "cured" : "worn off");
+        frames(270);
+        EXPECT_EQ(plane->entImage()->color(), 0xFFFFFFu);
+    }
+}
+
 // Renders the plane in each state into the contact folder, for a look, and checks the colours
 // that tell the states apart on screen.
 TEST_F(HeroPlaneSubStatesTest, RendersEveryState) {

@@ -305,6 +305,17 @@ TEST_F(HeroPlaneFlightTest, ConfigEntityRefitsThePlaneInPlace) {
     EXPECT_DOUBLE_EQ(plane->radiusDoMirrorable(), std::max(w, h) / 3);
     EXPECT_DOUBLE_EQ(plane->radiusPlacable(), std::max(w, h));
 
+    // Bottom to top: the fire gun, the picture, the three bars, the shield.
+    const display::DisplayObject* order[] = {
+        plane->fxFireGun()->display().get(), plane->entImage().get(),
+        plane->progressBarUnder().get(),     plane->progressBarAttack().get(),
+        plane->progressBarDefense().get(),   plane->shieldDefenseSprite().get()};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(plane->gpuSprite()->getChildIndex(order[i - 1]),
+                  plane->gpuSprite()->getChildIndex(order[i]));
+    EXPECT_DOUBLE_EQ(plane->fxFireGun()->display()->x(), w);
+    EXPECT_DOUBLE_EQ(plane->shieldDefenseSprite()->x(), w / 2);
+
     // One new trail, directly below the plane in its layer and on the hero clock.
     EXPECT_NE(plane->ribbonTrail(), trail);
     EXPECT_FALSE(trail->parent());
