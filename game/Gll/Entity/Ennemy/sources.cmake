@@ -1,2 +1,3 @@
 list(APPEND VX_GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/Missile.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/Missile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissileChain.cpp)
