@@ -81,8 +81,11 @@ Missile::Missile(Ludora::IPackAssets* packAssets, Ludora::LuScene* luScene, phys
     ConfigEntity(entityType);
     _tweenAppearsTime = std::make_shared<display::Tween>(nullptr, _timeToAppears / 1000.0);
     _tweenLifeTime = std::make_shared<display::Tween>(nullptr, _timeLife / 1000.0);
+    // Armed once with their properties, so that re-arming them in play allocates nothing.
     _tweenDieing = std::make_shared<display::Tween>(_gpuSprite.get(), kDieingSeconds);
+    _tweenDieing->scaleTo(kDieingScale);
     _tweenShapeTouch = std::make_shared<display::Tween>(_ShapeKillTouch.get(), kPulseSeconds);
+    _tweenShapeTouch->scaleTo(kPulseScale).fadeTo(kPulseAlpha);
     _killTouchListener = _ShapeKillTouch->addEventListener(display::events::Touch,
                                                            [this](runtime::Event& e) { OnKillTouch(e); });
     SetDieProperties();
