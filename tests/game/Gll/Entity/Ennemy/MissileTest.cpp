@@ -210,8 +210,14 @@ TEST_F(MissileTest, DeathsCountOnlyWhileThePlaneHasLifeAndOnlyOnce) {
     const int life = plane().life();
     ASSERT_GT(life, 0);
     for (const Case& c : cases) {
+        if (!plane().isAlive()) plane().Start();  // born again after the previous row's destruction
         plane().AddLife(life);
-        if (!c.planeAlive) plane().RemoveLife(plane().life());
+        // A plane loses life at most once in a few updates.
+        for (int tries = 0; !c.planeAlive && plane().life() > 0 && tries < 10; ++tries) {
+            frames(4);
+            plane().RemoveLife(plane().life());
+        }
+        ASSERT_EQ(plane().life() > 0, c.planeAlive) << c.how;
         counter() = {};
         Missile& m = launched("MissileBlack01", 300, 200);
         (m.*c.die)();
