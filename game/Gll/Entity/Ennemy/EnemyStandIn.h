@@ -26,6 +26,10 @@ class EnemyStandIn : public VxEntity, public virtual IStatetable, public Moveabl
         ShowStandInPicture(*_gpuSprite, _entImage, *_packAssets, "Ennemies", entityType);
     }
 
+    // Stand-in declarations of the full classes' slow-motion hooks; they do nothing yet.
+    void SetAnimSlowMow() {}
+    void RemoveAnimSlowMow() {}
+
   private:
     Ludora::IPackAssets* _packAssets;
     std::shared_ptr<display::Image> _entImage;

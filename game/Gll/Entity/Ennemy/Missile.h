@@ -41,6 +41,11 @@ class Missile : public VxEntity,
     int startTimeLife() const override { return 0; }
     int timeLife() const override { return 0; }
 
+    // Stand-in declarations of the full class's hooks for the attacks; they do nothing yet.
+    void setTargetBis(std::shared_ptr<display::DisplayObject>) {}
+    void SetAnimSlowMow() {}
+    void RemoveAnimSlowMow() {}
+
   protected:
     Ludora::IPackAssets* _packAssets;
     std::shared_ptr<display::DisplayObject> _target;
