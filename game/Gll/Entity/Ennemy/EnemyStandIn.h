@@ -26,7 +26,9 @@ class EnemyStandIn : public VxEntity, public virtual IStatetable, public Moveabl
         ShowStandInPicture(*_gpuSprite, _entImage, *_packAssets, "Ennemies", entityType);
     }
 
-    // Stand-in declarations of the full classes' slow-motion hooks; they do nothing yet.
+    // Stand-in declarations of the full classes' hooks for slow motion and the collision manager;
+    // they do nothing yet.
+    void DieByKill() {}
     void SetAnimSlowMow() {}
     void RemoveAnimSlowMow() {}
 

@@ -41,7 +41,10 @@ class Missile : public VxEntity,
     int startTimeLife() const override { return 0; }
     int timeLife() const override { return 0; }
 
-    // Stand-in declarations of the full class's hooks for the attacks; they do nothing yet.
+    // Stand-in declarations of the full class's hooks for the attacks and the collision manager;
+    // they do nothing yet.
+    void DieByKill() {}
+    void DieByEmp() {}
     void setTargetBis(std::shared_ptr<display::DisplayObject>) {}
     void SetAnimSlowMow() {}
     void RemoveAnimSlowMow() {}

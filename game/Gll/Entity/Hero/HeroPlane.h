@@ -47,6 +47,10 @@ class HeroPlane : public VxEntity, public Ludora::ISignalReceiver, public Moveab
     void Die() override {}
 
     int actionType() const { return _actionType; }
+
+    // Stand-in declarations of the full class's hit rules and defense slot (always none, 1).
+    void onHit(std::string_view) {}
+    int planeSubStateDefense() const { return 1; }
     const std::shared_ptr<display::Image>& entImage() const { return _entImage; }
 
   private:
