@@ -7,6 +7,7 @@
 #include "game/Gll/Entity/Ennemy/Mine.h"
 #include "game/Gll/Entity/Ennemy/Missile.h"
 #include "game/Gll/Entity/EntityStateType.h"
+#include "game/Gll/Entity/Hero/EnumPlaneState.h"
 #include "game/Gll/Entity/Hero/HeroPlane.h"
 #include "game/Gll/GameMaster/Placer/Placer.h"
 #include "game/Gll/Interface/ICollectable.h"
@@ -17,9 +18,6 @@ namespace {
 
 using physics::Body;
 using Contacts = std::span<const physics::Contact>;
-
-// The plane's defense sub-state while it is invisible: its contacts with enemies do nothing.
-constexpr int kDefenseInvisible = 4;
 
 VxEntityBase* entityOf(const Body& body) {
     return static_cast<VxEntityBase*>(body.userData());
@@ -138,7 +136,9 @@ void CollisionManager::HeroCollectable(Body& hero, Body& pickup, Contacts contac
 void CollisionManager::Resolve(const Rule& rule, Body& first, Body& second, Contacts contacts) {
     auto bodyOn = [&](Side side) -> Body& { return side == Side::First ? first : second; };
     HeroPlane* plane = rule.plane == Side::None ? nullptr : as<HeroPlane>(bodyOn(rule.plane));
-    if (rule.plane != Side::None && (!plane || plane->planeSubStateDefense() == kDefenseInvisible)) return;
+    if (rule.plane != Side::None &&
+        (!plane || plane->planeSubStateDefense() == EnumPlaneSubStateDefense::Def_Inivisble))
+        return;
     if (!isSensorContact(contacts)) return;
     if (rule.point == PointOf::Laser) {
         SetContactPointOnLaser(first, contacts);
