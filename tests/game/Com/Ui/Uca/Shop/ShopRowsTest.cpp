@@ -244,6 +244,7 @@ TEST_F(ShopRowsTest, EquippingAPlaneSwitchesBothRowsAndTheEquippedOneChangesNoth
 
 TEST_F(ShopRowsTest, APlaneBoughtOverTheGameOverFliesTheNextGameWithItsFullHearts) {
     enterHome(500);
+    frames(4);  // a plane loses life at most once in a few updates
     world->_plane->RemoveLife(world->_plane->life());  // destroyed
     ASSERT_EQ(world->_plane->life(), 0);
     world->ucGameOver->SetDiplayProperties();
