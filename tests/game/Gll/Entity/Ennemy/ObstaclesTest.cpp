@@ -352,7 +352,10 @@ TEST_F(ObstaclesTest, DuringSlowMotionATapKillsCountsAndExplodesWhereTheFingerWa
         SCOPED_TRACE(std::string(c.kind.name) + (c.planeAlive ? "" : ", plane down"));
         world->Restart();
         world->currentSceneCounter = {};
-        if (!c.planeAlive) world->_plane->RemoveLife(world->_plane->life());
+        if (!c.planeAlive) {
+            frames(4);  // a plane loses life at most once in a few updates
+            world->_plane->RemoveLife(world->_plane->life());
+        }
         place(c.kind, 400, 300, c.state);
         // Placed inside the screen, a mine or a big asteroid has its edge alert on top of it.
         for (const auto& alert : world->_poolAlert->iPoolableObjects()) alert->SetDieProperties();
