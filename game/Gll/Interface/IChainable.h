@@ -1,5 +1,5 @@
 #pragma once
-// A missile's place in a missile chain.
+// A missile's place in a missile chain, as the chain sees its members.
 #include "game/Gll/Interface/IMoveable.h"
 
 namespace Vx {
@@ -8,11 +8,13 @@ class ChainLink;
 
 class IChainable : public virtual IMoveable {
   public:
-    // Owned by the chain; null while the missile is in none.
+    // The member's own record, made with it and owned by it; never null.
     virtual ChainLink* chainLink() const = 0;
-    virtual bool IsHeadOfChain() const = 0;
-    virtual bool IsBodyOfChain() const = 0;
-    virtual bool IsTailOfChain() const = 0;
+    // Made the leader: it follows the chain's target and shows the leader's picture.
+    virtual void IsHeadOfChain() = 0;
+    virtual void IsBodyOfChain() = 0;
+    // Made a follower (the chain's new tail).
+    virtual void IsTailOfChain() = 0;
 };
 
 }  // namespace Vx

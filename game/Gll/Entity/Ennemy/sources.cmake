@@ -5,4 +5,5 @@ list(APPEND VX_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/LaserGun.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Mine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Missile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/MissileChain.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ObstacleParts.cpp)

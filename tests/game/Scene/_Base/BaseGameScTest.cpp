@@ -62,8 +62,11 @@ TEST_F(BaseGameScTest, TwelveLayersPanelsInTheirOrderAndTheHiddenDebugPanelOnTop
         w->layoutBackground.get(), w->layoutWaterFx.get(),      w->layoutWater.get(), w->layoutCloud.get(),
         w->layoutBonus.get(),      w->layoutAlert.get(),        w->layoutFx.get(),    w->layoutEnnemies.get(),
         w->layoutHero.get(),       w->layoutUiController.get(), w->layoutUiFx.get(),  w->layoutUi.get()};
-    ASSERT_EQ(w->numChildren(), 12u);
+    // Above the layers, only the gift panel's hidden flash, which covers the whole scene.
+    ASSERT_EQ(w->numChildren(), 13u);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(w->getChildAt(i), layers[i]) << i;
+    EXPECT_EQ(w->getChildAt(12), w->ucGift->flash()->quad().get());
+    EXPECT_FALSE(w->getChildAt(12)->visible());
     const display::DisplayObject* ui[] = {w->ucGameOver.get(), w->ucaLeaderboard.get(), w->ucShop.get(),
                                           w->ucOption.get(),   w->ucaStat.get(),        w->ucGift.get(),
                                           w->ucaTuto.get(),    w->ucGameSimuDbg.get()};
