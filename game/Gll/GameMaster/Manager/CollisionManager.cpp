@@ -189,10 +189,7 @@ void CollisionManager::Explode(std::string_view explosionType) {
 }
 
 std::string_view CollisionManager::MissileExplosion(const Body& missile, bool big) {
-    const VxEntityBase* entity = entityOf(missile);
-    const bool yellow =
-        entity && (entity->entityType() == "MissileYellow01" || entity->entityType() == "MissileYellow02");
-    _explosionType = yellow ? "ExplosionYellow" : "ExplosionWhite";
+    _explosionType = Missile::ExplosionTypeOf(entityOf(missile)->entityType());
     if (big) _explosionType += "Big";
     return _explosionType;
 }
