@@ -344,6 +344,26 @@ TEST_F(CollisionManagerTest, ARemovalInsideAHandlerWaitsForTheEndOfTheStepAndEnd
     EXPECT_EQ(world->_physicSpaceCollision->bodyCount(), bodies - 1);
 }
 
+TEST_F(CollisionManagerTest, APickupTouchedByThePlaneIsAppliedToThePlane) {
+    struct Case {
+        const char* type;
+        int (Vx::HeroPlane::*slot)() const;
+        int value;
+    } cases[] = {
+        {"CollectableShield", &Vx::HeroPlane::planeSubStateDefense, 2},
+        {"CollectableInvisible", &Vx::HeroPlane::planeSubStateDefense, 4},
+        {"CollectableFireGun", &Vx::HeroPlane::planeSubStateAttack, 3},
+        {"CollectablesImmortal", &Vx::HeroPlane::planeSubStateAttack, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        Fresh();
+        collect(c.type);
+        EXPECT_EQ((plane().*c.slot)(), c.value);
+        EXPECT_FALSE(world->_poolCollectable->iPoolableObjects()[0]->isAlive());
+    }
+}
+
 TEST_F(CollisionManagerTest, AnEmpPickupBlowsOutEveryHomingMissileAndSparesTheOthers) {
     struct Case {
         bool wavesFree;
