@@ -1,24 +1,36 @@
 #pragma once
-// The heat-source attack, which draws the missiles. Stands in for the full class until it is built:
-// born, configured and placed through the base.
-#include "framework/Core/Asset/IPackAssets.h"
+// The heat source: a lure that every missile and chain missile steers to while it burns, 5 s of
+// its clock, and that destroys the missiles touching it. It does not move; at its death the
+// missiles go back to their own targets.
+#include <memory>
+#include <string_view>
+
 #include "framework/Extension/Optimization/PoolObject/Pool.h"
-#include "game/Gll/Entity/VxEntityBase.h"
-#include "platform/display/Juggler.h"
-#include "platform/skeleton/WorldClock.h"
+#include "game/Gll/Entity/Attack/FireAttack.h"
 
 namespace Vx {
 
-class HeatSource : public VxEntityBase {
+class HeatSource : public FireAttack {
   public:
-    // The two missile pools are not owned.
-    HeatSource(Ludora::IPackAssets*, Ludora::LuScene* luScene, physics::Space* physicSpace,
+    static constexpr double kSeconds = 5;
+    static constexpr double kRadius = 16;
+
+    // Nothing is owned; the two missile pools are the ones it lures. Built dead.
+    HeatSource(Ludora::IPackAssets* packAssets, Ludora::LuScene* luScene, physics::Space* physicSpace,
                std::shared_ptr<display::Sprite> layoutPlacement, std::string_view entityType,
-               display::Juggler*, skeleton::WorldClock*, Ludora::Pool* poolMissile,
-               Ludora::Pool* poolMissileChain)
-        : VxEntityBase(luScene, physicSpace, std::move(layoutPlacement), std::string(entityType)) {
-        (void)poolMissile, (void)poolMissileChain;
-    }
+               display::Juggler* gpuJugler, skeleton::WorldClock* skWorldClock, Ludora::Pool* poolMissile,
+               Ludora::Pool* poolMissileChain);
+
+    // Burning, every missile lured to it, the body where the sprite stands.
+    void SetBornProperties() override;
+    // Put out, the missiles let go.
+    void SetDieProperties() override;
+
+  private:
+    void LureMissiles(const std::shared_ptr<display::DisplayObject>& lure) const;
+
+    Ludora::Pool* _poolMissile;
+    Ludora::Pool* _poolMissileChain;
 };
 
 }  // namespace Vx

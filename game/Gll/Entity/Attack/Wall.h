@@ -1,19 +1,28 @@
 #pragma once
-// The wall attack. Stands in for the full class until it is built: born, configured and placed
-// through the base.
-#include "framework/Core/Asset/IPackAssets.h"
-#include "game/Gll/Entity/VxEntityBase.h"
-#include "platform/display/Juggler.h"
-#include "platform/skeleton/WorldClock.h"
+// The firewall: a short bar of fire laid across the plane's heading where the pickup was
+// collected, for 3 s of its clock; missiles that touch it are destroyed. It turns to the plane's
+// heading at each birth and stays put afterwards.
+#include <memory>
+#include <string_view>
+
+#include "game/Gll/Entity/Attack/FireAttack.h"
 
 namespace Vx {
 
-class Wall : public VxEntityBase {
+class Wall : public FireAttack {
   public:
-    Wall(Ludora::IPackAssets*, Ludora::LuScene* luScene, physics::Space* physicSpace,
-         std::shared_ptr<display::Sprite> layoutPlacement, std::string_view entityType, display::Juggler*,
-         skeleton::WorldClock*)
-        : VxEntityBase(luScene, physicSpace, std::move(layoutPlacement), std::string(entityType)) {}
+    static constexpr double kSeconds = 3;
+    static constexpr double kWidth = 69;
+    static constexpr double kThickness = 10;
+
+    // Nothing is owned. Built dead.
+    Wall(Ludora::IPackAssets* packAssets, Ludora::LuScene* luScene, physics::Space* physicSpace,
+         std::shared_ptr<display::Sprite> layoutPlacement, std::string_view entityType,
+         display::Juggler* gpuJugler, skeleton::WorldClock* skWorldClock);
+
+    // Burning, turned across the heading of the current scene's plane
+    // (GlobalProperties::currentBaseGameSc), the body where the sprite stands.
+    void SetBornProperties() override;
 };
 
 }  // namespace Vx

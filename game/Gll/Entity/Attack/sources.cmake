@@ -1,2 +1,7 @@
 list(APPEND VX_GAME_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/SlowMow.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/AttackParts.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Emp.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FireAttack.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HeatSource.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/SlowMow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Wall.cpp)

@@ -46,7 +46,8 @@ class World : public Vx::BaseGameSc {
     using BaseGameSc::layoutWaterFx;
     using BaseGameSc::ucGameSimuDbg;
 
-    int slowMowEnds = 0;
+    int slowMowStarts = 0, slowMowEnds = 0;
+    void SetAnimSlowMow() override { ++slowMowStarts; }
     void RemoveAnimSlowMow() override { ++slowMowEnds; }
 };
 

@@ -307,6 +307,7 @@ TEST_F(ObstaclesTest, ASmallAsteroidBurstsAwayAtFourTimesItsSpeedEasingToItsDrif
     for (double scale : {1.0, 0.2}) {
         SCOPED_TRACE(scale);
         world->Restart();
+        world->_plane->SetDieProperties();  // out of the asteroid's way
         world->setTimeScale(scale);
         // Asked to wait, it moves at once all the same.
         place(kSmall, 400, 200, EntityStateType::WaitToAppears);
