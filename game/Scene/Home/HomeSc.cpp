@@ -157,8 +157,14 @@ void HomeSc::ListenToPanels() {
 void HomeSc::RegisterWithConsole() {
     Ludora::LuConsole::sceneDebuged = this;
     Ludora::LuConsole::objectAttachedToJoystick = camera().get();
-    Ludora::LuConsole::function01 = [this] { ucGameSimuDbg->setVisible(true); };
-    Ludora::LuConsole::function02 = [this] { ucGameSimuDbg->setVisible(false); };
+    // The hooks outlive the scene until the next scene registers its own.
+    const std::weak_ptr<const void> alive = lifeToken();
+    Ludora::LuConsole::function01 = [this, alive] {
+        if (!alive.expired()) ucGameSimuDbg->setVisible(true);
+    };
+    Ludora::LuConsole::function02 = [this, alive] {
+        if (!alive.expired()) ucGameSimuDbg->setVisible(false);
+    };
     // The display layer cannot drop its GPU context on request: the hook reports the driver only.
     Ludora::LuConsole::function03 = [] {
         Ludora::LuConsole::Trace(gpuDriverDescription());
@@ -189,7 +195,7 @@ void HomeSc::SignIn() {
         Migration::MigrationServerBackendSync();
         return;
     }
-    _opIsConnected = std::make_shared<OpAsyncIsConnected>();
+    _opIsConnected = std::make_unique<OpAsyncIsConnected>();
     _opIsConnected->succeeded.add([](const services::NoPayload&) { GameBackendService::LogIn(); });
     _opIsConnected->call();
 }

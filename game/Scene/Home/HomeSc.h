@@ -49,8 +49,9 @@ class HomeSc : public BaseGameSc {
   protected:
     std::shared_ptr<UcaHomeButton> ucaHomeButton;
     std::shared_ptr<UcTpirseBig> _ucTpirseBig;
-    // The connectivity probe of the sign-in; null while signed in.
-    std::shared_ptr<OpAsyncIsConnected> _opIsConnected;
+    // The connectivity probe of the sign-in; null while signed in. Held alone (not shared), it
+    // does not outlive the scene: its request is cancelled with it.
+    std::unique_ptr<OpAsyncIsConnected> _opIsConnected;
 
   private:
     void BuildTitle();
