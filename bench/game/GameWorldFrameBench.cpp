@@ -12,6 +12,7 @@
 #include "framework/Enums/LudoraEnums.h"
 #include "framework/LuTools/LuMath.h"
 #include "game/Bll/Bll.h"
+#include "game/Dal/Com/OpAsyncIsConnected.h"
 #include "game/Gll/Entity/Ennemy/Missile.h"
 #include "game/Gll/GameMaster/Placer/Placer.h"
 #include "game/Global/GlobalConf.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     const auto data = std::filesystem::temp_directory_path() / "vx-bench-game";
     std::filesystem::create_directories(data);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // The home scene probes the connection as it starts: never beyond this machine.
+    Vx::OpAsyncIsConnected::ProbeUrl() = "http://127.0.0.1:1/";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,3 +1,4 @@
 list(APPEND VX_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/UcaSplach.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/_00InitScene.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/_00InitScene.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/_01Langage.cpp)

@@ -11,6 +11,7 @@
 #include "framework/Debug/LuTrace.h"
 #include "game/Dal/Ads/AdMobIntestitialSwitch.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
+#include "game/Dal/Com/OpAsyncIsConnected.h"
 #include "game/Dal/GameBackend/GameBackendService.h"
 #include "platform/runtime/Device.h"
 #include "platform/services/Providers.h"
@@ -113,10 +114,15 @@ struct Center : services::GameCenter {
     void showAchievements() override { calls.push_back("achievements"); }
 };
 
-// Fresh facades with no provider, the trace captured; the platform is Linux unless a test says so.
+// A port of the loopback address that nothing listens on: probes aimed at it fail at once.
+inline constexpr const char* kUnreachableProbeUrl = "http://127.0.0.1:1/";
+
+// Fresh facades with no provider, the trace captured, the connectivity probe kept off the network
+// (it finds no connection); the platform is Linux unless a test says so.
 class ServiceTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        Vx::OpAsyncIsConnected::ProbeUrl() = kUnreachableProbeUrl;
         services::Providers::clear();
         Vx::GameBackendService::Reset();
         Vx::AdMobIntestitialSwitch::Reset();

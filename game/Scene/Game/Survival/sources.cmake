@@ -1,0 +1,2 @@
+list(APPEND VX_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/SurvivalSc.cpp)
