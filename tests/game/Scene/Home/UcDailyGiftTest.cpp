@@ -120,6 +120,7 @@ TEST_F(UcDailyGiftTest, TheGiftOpensThePanelWithARandomisedRewardAndStartsTheWai
         auto panel = recordGifts();
         silence();
         analytics->calls.clear();
+        std::filesystem::remove(Vx::Bll::SaveFilePath());
         Ludora::LuMath::SetRandomSource([&] { return c.draw; });
         tap(*gift().btGift);
         Ludora::LuMath::SetRandomSource(nullptr);
@@ -129,7 +130,7 @@ TEST_F(UcDailyGiftTest, TheGiftOpensThePanelWithARandomisedRewardAndStartsTheWai
         EXPECT_EQ(session().lastDailyGiftDate->time, now);
         EXPECT_EQ(look(), Look::Wait);
         EXPECT_TRUE(playing("Bt_In_Mp3_Sfx"));
-        EXPECT_TRUE(sent() == std::vector<std::string>{});
+        EXPECT_EQ(sent(), std::vector<std::string>{"view Home>Gift"});
         EXPECT_FALSE(std::filesystem::exists(Vx::Bll::SaveFilePath()));  // the panel saves as it closes
         Ludora::LuLudora::setScene(std::make_shared<Ludora::LuScene>());
         std::filesystem::remove(Vx::Bll::SaveFilePath());

@@ -56,7 +56,8 @@ TEST_F(UcaButtonOptionTest, OptionOpensThePanelAndTheRibbonComesBackWhenItCloses
     analytics->calls.clear();
     silence();
     tap(*ribbon.btOption);
-    EXPECT_EQ(sent(), std::vector<std::string>{"event Ui/Click/Home>Home>Option"});
+    // The click, then the panel's own view.
+    EXPECT_EQ(sent(), (std::vector<std::string>{"event Ui/Click/Home>Home>Option", "view Home>Option"}));
     EXPECT_TRUE(playing("Bt_In_Mp3_Sfx"));
     frames(30);
     EXPECT_EQ(ribbon.stateType(), LuUcAStateType::dissapeared);

@@ -199,8 +199,9 @@ TEST_F(UcaModeSelectorTest, ALevelButtonStopsFollowingTheBalanceOnceDisposed) {
     auto& events = Vx::GlobalProperties::player->objEvtDispatcher;
     const std::size_t before = events.listenerCount("OnCoinsValueChanged");
     Ludora::LuLudora::setScene(std::make_shared<Ludora::LuScene>());
-    // The three level buttons and the coin balance let go.
-    EXPECT_EQ(events.listenerCount("OnCoinsValueChanged"), before - 4);
+    // The three level buttons, the coin balance and the panels' rows all let go.
+    EXPECT_GE(before, 4u);
+    EXPECT_EQ(events.listenerCount("OnCoinsValueChanged"), 0u);
 }
 
 }  // namespace
