@@ -1,0 +1,6 @@
+list(APPEND VX_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/UcCounters.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcInGame.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcLife.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcTouchPad.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/UcWind.cpp)
