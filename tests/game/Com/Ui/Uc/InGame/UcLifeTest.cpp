@@ -42,14 +42,14 @@ TEST_F(UcLifeTest, TheRowFollowsThePlaneFrameByFrame) {
     Vx::UcLife& life = enterHud().ucLife();
     Vx::HeroPlane& plane = *world->_plane;
     plane.ConfigEntity("PlaneXWung");  // five hearts
-    frames(1);
+    frames(4);  // a plane loses life at most once in a few updates
     EXPECT_EQ(row(life), "FFFFF-");
     plane.RemoveLife(2);
     frames(1);
     EXPECT_EQ(row(life), "FFFEE-");
     // Equipping a plane with another max life from the shop: its life equals its max.
     plane.ConfigEntity("PlaneEagle");
-    frames(1);
+    frames(4);
     EXPECT_EQ(row(life), "FFF---");
     plane.RemoveLife(3);  // destroyed
     frames(1);
@@ -62,6 +62,7 @@ TEST_F(UcLifeTest, TheRowFollowsThePlaneFrameByFrame) {
 TEST_F(UcLifeTest, AChangeOfMaxLifeShowsTheMaxUntilTheNextFrame) {
     Vx::UcLife& life = enterHud().ucLife();
     Vx::HeroPlane& plane = *world->_plane;
+    frames(4);  // a plane loses life at most once in a few updates
     plane.ConfigEntity("PlaneGhost");
     plane.RemoveLife(1);
     life.Update();
