@@ -17,10 +17,13 @@ void AdMobSc::LoadInterstitial(bool showOnArrival) {
     }
     Ludora::LuConsole::Trace("AdMob ok");
     // The service refuses a load while one is pending: that is logged and the scene carries on.
-    Guarded(kQualifiedName, [&] {
-        ads->loadInterstitial(std::string(GlobalConf::ANDROID_ADMOB_INTERSTITIAL_ID),
-                              std::string(GlobalConf::IOS_ADMOB_INTERSTITIAL_ID), showOnArrival);
-    }, GuardLog::Error, "loadInterstitial : ");
+    Guarded(
+        kQualifiedName,
+        [&] {
+            ads->loadInterstitial(std::string(GlobalConf::ANDROID_ADMOB_INTERSTITIAL_ID),
+                                  std::string(GlobalConf::IOS_ADMOB_INTERSTITIAL_ID), showOnArrival);
+        },
+        GuardLog::Error, "loadInterstitial : ");
 }
 
 void AdMobSc::Test02() {
@@ -29,7 +32,9 @@ void AdMobSc::Test02() {
         Ludora::LuConsole::Trace("AdMob nor");
         return;
     }
-    Guarded(kQualifiedName, [&] { ads->showPendingInterstitial(); }, GuardLog::Error, "showPendingInterstitial : ");
+    Guarded(
+        kQualifiedName, [&] { ads->showPendingInterstitial(); }, GuardLog::Error,
+        "showPendingInterstitial : ");
     Ludora::LuConsole::Trace("AdMob red");
 }
 

@@ -1,8 +1,8 @@
 #include "game/SceneTest/GoogleGametestSc.h"
 
 #include <functional>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "framework/Debug/LuTrace.h"
 #include "game/Dal/GameBackend/GameBackendService.h"
@@ -15,19 +15,32 @@ namespace {
 namespace ev = services::games_events;
 using services::GamesEvent;
 
-void trace(const std::string& line) { Ludora::LuTrace::Trace(line); }
+void trace(const std::string& line) {
+    Ludora::LuTrace::Trace(line);
+}
 
-void onSignedIn(const GamesEvent& e) { trace("Player signed in! : " + e.player.id + "[" + e.player.name + "]"); }
-void onSignedOut(const GamesEvent&) { trace("Player signed out!"); }
+void onSignedIn(const GamesEvent& e) {
+    trace("Player signed in! : " + e.player.id + "[" + e.player.name + "]");
+}
+void onSignedOut(const GamesEvent&) {
+    trace("Player signed out!");
+}
 void onScoreSubmitted(const GamesEvent& e) {
     trace("Score " + std::to_string(e.score) + " submitted to leaderboard " + e.leaderboardId);
 }
-void onAchievementUnlocked(const GamesEvent& e) { trace("The achievement '" + e.achievementId + "' was unlocked!"); }
-void onAchievementIncremented(const GamesEvent& e) {
-    trace("The achievement '" + e.achievementId + "' incremented by " + std::to_string(e.numSteps) + " steps!");
+void onAchievementUnlocked(const GamesEvent& e) {
+    trace("The achievement '" + e.achievementId + "' was unlocked!");
 }
-void onAchievementRevaled(const GamesEvent& e) { trace("The achievement '" + e.achievementId + "' is revealed!"); }
-void onViewDismissed(const GamesEvent&) { trace("Games View dismissed."); }
+void onAchievementIncremented(const GamesEvent& e) {
+    trace("The achievement '" + e.achievementId + "' incremented by " + std::to_string(e.numSteps) +
+          " steps!");
+}
+void onAchievementRevaled(const GamesEvent& e) {
+    trace("The achievement '" + e.achievementId + "' is revealed!");
+}
+void onViewDismissed(const GamesEvent&) {
+    trace("Games View dismissed.");
+}
 
 void onAchievementsLoaded(const GamesEvent& e) {
     for (const auto& a : e.achievements) {
@@ -36,7 +49,8 @@ void onAchievementsLoaded(const GamesEvent& e) {
         trace("Updated at:" + a.lastUpdated);
         trace(std::string("Unlocked? ") + (a.state == 0 ? "YES" : "NO"));
         if (a.type == 1)
-            trace(std::to_string(a.currentSteps) + " of " + std::to_string(a.totalSteps) + " steps completed.");
+            trace(std::to_string(a.currentSteps) + " of " + std::to_string(a.totalSteps) +
+                  " steps completed.");
     }
     trace("Loaded " + std::to_string(e.achievements.size()) + " achievements!");
 }
@@ -46,7 +60,8 @@ void onLeaderboardsLoaded(const GamesEvent& e) {
     for (const auto& board : e.leaderboards) {
         trace("Leaderboard ID:" + board.id);
         trace("Leaderboard Name: " + board.name);
-        trace(std::string("Leaderboard Order: ") + (board.scoreOrder == 1 ? "LARGER_IS_BETTER" : "SMALLER_IS_BETTER"));
+        trace(std::string("Leaderboard Order: ") +
+              (board.scoreOrder == 1 ? "LARGER_IS_BETTER" : "SMALLER_IS_BETTER"));
         names += board.name + ",";
     }
     trace("Loaded leaderboards: " + names);
@@ -62,7 +77,9 @@ void onScoresLoaded(const GamesEvent& e) {
     trace("Loaded " + std::to_string(e.scores.size()) + " scores for board " + e.leaderboardId);
 }
 
-void onGamesError(const GamesEvent& e) { trace("ERROR: " + e.type() + ": " + e.failureReason); }
+void onGamesError(const GamesEvent& e) {
+    trace("ERROR: " + e.type() + ": " + e.failureReason);
+}
 
 struct Handler {
     std::vector<const char*> events;
@@ -99,8 +116,14 @@ void GoogleGametestSc::Init() {
             });
 }
 
-void GoogleGametestSc::Test01() { GameBackendService::LogIn(); }
-void GoogleGametestSc::Test02() { GameBackendService::LogOut(); }
-void GoogleGametestSc::Test03() { GameBackendService::ShowAchivementBoardNativeUi(); }
+void GoogleGametestSc::Test01() {
+    GameBackendService::LogIn();
+}
+void GoogleGametestSc::Test02() {
+    GameBackendService::LogOut();
+}
+void GoogleGametestSc::Test03() {
+    GameBackendService::ShowAchivementBoardNativeUi();
+}
 
 }  // namespace Vx

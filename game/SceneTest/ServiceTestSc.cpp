@@ -13,6 +13,8 @@ void ServiceTestSc::Init() {
                                    [this] { TestBack(); }});
 }
 
-void ServiceTestSc::TestBack() { Ludora::LuTrace::Trace(kBackTrace); }
+void ServiceTestSc::TestBack() {
+    Ludora::LuTrace::Trace(kBackTrace);
+}
 
 }  // namespace Vx

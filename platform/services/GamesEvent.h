@@ -58,11 +58,11 @@ struct GamesScore {
 class GamesEvent : public runtime::Event {
   public:
     explicit GamesEvent(std::string type) : Event(std::move(type)) {}
-    GamesPlayer player;              // sign-in: the signed-in player
-    std::string leaderboardId;       // scores
-    std::int64_t score = 0;          // a submitted score
-    std::string achievementId;       // unlock, increment, reveal
-    int numSteps = 0;                // increment
+    GamesPlayer player;         // sign-in: the signed-in player
+    std::string leaderboardId;  // scores
+    std::int64_t score = 0;     // a submitted score
+    std::string achievementId;  // unlock, increment, reveal
+    int numSteps = 0;           // increment
     std::vector<GamesAchievement> achievements;
     std::vector<GamesLeaderboard> leaderboards;
     std::vector<GamesScore> scores;

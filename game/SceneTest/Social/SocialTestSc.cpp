@@ -16,7 +16,9 @@ namespace {
 constexpr std::string_view kSource = SocialTestSc::kQualifiedName;
 constexpr double kPictureSize = 48;
 
-void warn(const ComError& error) { Ludora::LuLogger::LogWarning(error.message(), nullptr, kSource); }
+void warn(const ComError& error) {
+    Ludora::LuLogger::LogWarning(error.message(), nullptr, kSource);
+}
 
 void FillPictures(const services::GraphValue& reply) {
     LeaderboardItems items = LeaderboardItemsFromScores(reply);

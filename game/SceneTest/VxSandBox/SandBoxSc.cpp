@@ -26,7 +26,9 @@ SandBoxSc::SandBoxSc() : BaseGameSc(SceneContext{"SandBox", "", GamePartyContext
     Ludora::LuConsole::physicSpace = _physicSpaceCollision.get();
 }
 
-void SandBoxSc::Test01() { ucGameSimuDbg->setVisible(true); }
+void SandBoxSc::Test01() {
+    ucGameSimuDbg->setVisible(true);
+}
 
 void SandBoxSc::Test02() {
     Placer::Place(*_poolCollectable, "CollectableFireGun", 1, kInScreenRandom, kStateInit);

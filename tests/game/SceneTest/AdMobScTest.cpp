@@ -32,7 +32,8 @@ TEST_F(AdMobScTest, WithoutTheAdServiceLoadsSayBadAndShowsSayNor) {
     key(test::kF1);
     key(test::kF2);
     key(test::kF3);
-    EXPECT_EQ(harness->trace, (std::vector<std::string>{"[Ludora] AdMob bad", "[Ludora] AdMob nor", "[Ludora] AdMob bad"}));
+    EXPECT_EQ(harness->trace,
+              (std::vector<std::string>{"[Ludora] AdMob bad", "[Ludora] AdMob nor", "[Ludora] AdMob bad"}));
     EXPECT_TRUE(ads->calls.empty());
 }
 
@@ -44,8 +45,8 @@ TEST_F(AdMobScTest, LoadsPassTheirFlagAndOnlyAReadyInterstitialIsShown) {
     key(test::kF3);
     ads->ready = true;
     key(test::kF2);
-    EXPECT_EQ(harness->trace, (std::vector<std::string>{"[Ludora] AdMob nor", "[Ludora] AdMob ok", "[Ludora] AdMob ok",
-                                                        "[Ludora] AdMob red"}));
+    EXPECT_EQ(harness->trace, (std::vector<std::string>{"[Ludora] AdMob nor", "[Ludora] AdMob ok",
+                                                        "[Ludora] AdMob ok", "[Ludora] AdMob red"}));
     EXPECT_EQ(ads->calls, (fakes::Calls{load(false), load(true), "show"}));
 }
 

@@ -72,10 +72,12 @@ TEST_F(GoogleGametestScTest, EachEventIsTracedWithItsValues) {
 TEST_F(GoogleGametestScTest, ListsAreTracedItemByItemWithTheirTotals) {
     visit();
     GamesEvent achievements(ev::LoadAchievementsSucceeded);
-    achievements.achievements = {{"a1", "First", "Fly", "today", 0, 0, 0, 0}, {"a2", "Many", "Fly more", "never", 1, 1, 2, 5}};
-    EXPECT_EQ(raise(achievements), (Lines{"Name:First (id=a1)", "Description:Fly", "Updated at:today", "Unlocked? YES",
-                                          "Name:Many (id=a2)", "Description:Fly more", "Updated at:never",
-                                          "Unlocked? NO", "2 of 5 steps completed.", "Loaded 2 achievements!"}));
+    achievements.achievements = {{"a1", "First", "Fly", "today", 0, 0, 0, 0},
+                                 {"a2", "Many", "Fly more", "never", 1, 1, 2, 5}};
+    EXPECT_EQ(raise(achievements),
+              (Lines{"Name:First (id=a1)", "Description:Fly", "Updated at:today", "Unlocked? YES",
+                     "Name:Many (id=a2)", "Description:Fly more", "Updated at:never", "Unlocked? NO",
+                     "2 of 5 steps completed.", "Loaded 2 achievements!"}));
     GamesEvent boards(ev::LoadLeaderboardMetadataSucceeded);
     boards.leaderboards = {{"l1", "Fulmix", 1}, {"l2", "Speed", 2}};
     EXPECT_EQ(raise(boards),

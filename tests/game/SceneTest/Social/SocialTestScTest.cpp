@@ -33,8 +33,8 @@ class SocialTestScTest : public test::DebugTest {
     void online() {
         Vx::OpAsyncIsConnected::ProbeUrl() = server.url("/ok");
         social->replies["me"] = GraphValue::Object{{"id", "123"}, {"name", "Ann Lee"}};
-        social->replies["123"] =
-            GraphValue::Object{{"picture", GraphValue::Object{{"data", GraphValue::Object{{"url", "http://pic/123"}}}}}};
+        social->replies["123"] = GraphValue::Object{
+            {"picture", GraphValue::Object{{"data", GraphValue::Object{{"url", "http://pic/123"}}}}}};
     }
     // Frames, network answers and social-network replies until the line is traced.
     bool runUntilTraced(const std::string& part) {
@@ -57,16 +57,18 @@ TEST_F(SocialTestScTest, SignsInKeepsTheUserFetchesTheFriendsScoresAndTheirPictu
     social->replies["app/scores"] = GraphValue::Object{
         {"data", GraphValue::Array{GraphValue::Object{
                      {"score", 40},
-                     {"user", GraphValue::Object{{"id", "7"},
-                                                 {"name", "Bo"},
-                                                 {"picture", GraphValue::Object{{"data", GraphValue::Object{
-                                                                                             {"url", closed}}}}}}}}}}};
+                     {"user", GraphValue::Object{
+                                  {"id", "7"},
+                                  {"name", "Bo"},
+                                  {"picture",
+                                   GraphValue::Object{{"data", GraphValue::Object{{"url", closed}}}}}}}}}}};
     key(test::kF1);
     ASSERT_TRUE(runUntilTraced("plll"));
     ASSERT_TRUE(profile().fbUser);
     EXPECT_EQ(profile().fbUser->fb_idUser, "123");
     EXPECT_TRUE(tracedPart("[Info];[Vx.SceneTest.Social::SocialTestSc];fb conection succeeded"));
-    EXPECT_EQ(social->calls.back(), "GET app/scores fields=score,user{id,name,picture.width(48).height(48){url}}");
+    EXPECT_EQ(social->calls.back(),
+              "GET app/scores fields=score,user{id,name,picture.width(48).height(48){url}}");
     EXPECT_FALSE(tracedPart("[Warning]"));
     EXPECT_EQ(tracedCount("plll"), 1);
 }
@@ -93,7 +95,8 @@ TEST_F(SocialTestScTest, AFailedFriendsRequestEndsInOneWarningAfterTheUserIsKept
     EXPECT_FALSE(tracedPart("plll"));
     key(test::kF2);
     key(test::kF3);
-    EXPECT_EQ(social->calls.back(), "GET app/scores fields=score,user{id,name,picture.width(48).height(48){url}}");
+    EXPECT_EQ(social->calls.back(),
+              "GET app/scores fields=score,user{id,name,picture.width(48).height(48){url}}");
 }
 
 }  // namespace

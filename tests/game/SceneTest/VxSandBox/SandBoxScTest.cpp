@@ -37,7 +37,8 @@ class SandBoxScTest : public test::DebugTest {
     static int alive(const Vx::BaseGameSc::PoolPtr& pool, std::string_view type = {}) {
         int n = 0;
         for (const auto& object : pool->iPoolableObjects())
-            n += object->isAlive() && (type.empty() || dynamic_cast<const Vx::IPlacable&>(*object).entityType() == type);
+            n += object->isAlive() &&
+                 (type.empty() || dynamic_cast<const Vx::IPlacable&>(*object).entityType() == type);
         return n;
     }
     std::shared_ptr<Sandbox> sandbox;
@@ -96,7 +97,8 @@ TEST_F(SandBoxScTest, FunctionThreeBlowsARandomStrongWindAndAgainRestartsFromWhe
     // The draws function 3 makes on a seed, and the seed set again for it.
     auto drawnOn = [](std::uint64_t seed) {
         Ludora::LuMath::SetRandomSeed(seed);
-        Force f{Ludora::LuMath::RandomRange(-std::numbers::pi, std::numbers::pi), Ludora::LuMath::RandomRange(2, 3)};
+        Force f{Ludora::LuMath::RandomRange(-std::numbers::pi, std::numbers::pi),
+                Ludora::LuMath::RandomRange(2, 3)};
         Ludora::LuMath::SetRandomSeed(seed);
         return f;
     };

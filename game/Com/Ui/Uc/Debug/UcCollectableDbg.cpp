@@ -12,12 +12,18 @@ struct Pickup {
 };
 
 constexpr Pickup kPickups[] = {
-    {"Coin", "CollectableCoin"},           {"FireGun", "CollectableFireGun"},
-    {"HeatSource", "CollectableHeatSource"}, {"Invisible", "CollectableInvisible"},
-    {"Life", "CollectableLife"},           {"Medicine", "CollectableMedicine"},
-    {"Emp", "CollectablesEmp"},            {"Shield", "CollectableShield"},
-    {"Immortal", "CollectablesImmortal"},  {"SlowMo", "CollectableSlowMo"},
-    {"Wall", "CollectableWall"},           {"Garage", "CollectableGarage"},
+    {"Coin", "CollectableCoin"},
+    {"FireGun", "CollectableFireGun"},
+    {"HeatSource", "CollectableHeatSource"},
+    {"Invisible", "CollectableInvisible"},
+    {"Life", "CollectableLife"},
+    {"Medicine", "CollectableMedicine"},
+    {"Emp", "CollectablesEmp"},
+    {"Shield", "CollectableShield"},
+    {"Immortal", "CollectablesImmortal"},
+    {"SlowMo", "CollectableSlowMo"},
+    {"Wall", "CollectableWall"},
+    {"Garage", "CollectableGarage"},
 };
 
 constexpr int kInScreenRandom = 0;
@@ -29,7 +35,8 @@ UcCollectableDbg::UcCollectableDbg(Ludora::Pool* poolCollectable)
     : UcDbgTab(0x0000FF), _poolCollectable(poolCollectable) {
     for (const Pickup& pickup : kPickups)
         AddButton(std::string(pickup.label), [this, type = pickup.entityType] {
-            if (_poolCollectable) Placer::Place(*_poolCollectable, type, _nbEntityPlace, kInScreenRandom, kStateInit);
+            if (_poolCollectable)
+                Placer::Place(*_poolCollectable, type, _nbEntityPlace, kInScreenRandom, kStateInit);
         });
 }
 

@@ -13,10 +13,12 @@ constexpr double kGap = 2;
 std::shared_ptr<ui::LayoutGroup> MakeDbgButtonGroup(double width, double height) {
     auto layout = std::make_shared<ui::TiledRowsLayout>();
     layout->gap = kGap;
+    layout->horizontalAlign = ui::HorizontalAlign::Center;
     return std::make_shared<ui::LayoutGroup>(layout, width, height);
 }
 
-void AddDbgButton(ui::LayoutGroup& group, std::string label, std::uint32_t color, std::function<void()> action) {
+void AddDbgButton(ui::LayoutGroup& group, std::string label, std::uint32_t color,
+                  std::function<void()> action) {
     group.addChild(std::make_shared<ButtonQuadTxt>(std::move(action), std::move(label), UcDbgTab::buttonWidth,
                                                    UcDbgTab::buttonHeight, color));
 }

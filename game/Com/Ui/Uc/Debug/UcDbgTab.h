@@ -14,7 +14,8 @@ namespace Vx {
 // A tiled-rows group of width × height units (0: as the buttons need).
 std::shared_ptr<ui::LayoutGroup> MakeDbgButtonGroup(double width, double height);
 // Appends a 50 × 32 button of that caption and colour (0xRRGGBB) to the group.
-void AddDbgButton(ui::LayoutGroup& group, std::string label, std::uint32_t color, std::function<void()> action);
+void AddDbgButton(ui::LayoutGroup& group, std::string label, std::uint32_t color,
+                  std::function<void()> action);
 
 // One body of the debug panel: a group half the game wide and a third of it high, whose buttons
 // all take the body's colour.

@@ -40,18 +40,24 @@ constexpr Enemy kEnemies[] = {
 
 }  // namespace
 
-UcEnnemiesDbg::UcEnnemiesDbg(Ludora::Pool* poolMissileChain, Ludora::Pool* poolMissile, Ludora::Pool* poolMine,
-                             Ludora::Pool* poolLaserGun, Ludora::Pool* poolAsteroidBig,
-                             Ludora::Pool* poolAsteroidSmall)
+UcEnnemiesDbg::UcEnnemiesDbg(Ludora::Pool* poolMissileChain, Ludora::Pool* poolMissile,
+                             Ludora::Pool* poolMine, Ludora::Pool* poolLaserGun,
+                             Ludora::Pool* poolAsteroidBig, Ludora::Pool* poolAsteroidSmall)
     : UcDbgTab(0xFF0000) {
     auto poolOf = [=](Kind kind) {
         switch (kind) {
-            case Kind::Missile: return poolMissile;
-            case Kind::Chain: return poolMissileChain;
-            case Kind::Mine: return poolMine;
-            case Kind::LaserGun: return poolLaserGun;
-            case Kind::AsteroidBig: return poolAsteroidBig;
-            case Kind::AsteroidSmall: return poolAsteroidSmall;
+            case Kind::Missile:
+                return poolMissile;
+            case Kind::Chain:
+                return poolMissileChain;
+            case Kind::Mine:
+                return poolMine;
+            case Kind::LaserGun:
+                return poolLaserGun;
+            case Kind::AsteroidBig:
+                return poolAsteroidBig;
+            case Kind::AsteroidSmall:
+                return poolAsteroidSmall;
         }
         return static_cast<Ludora::Pool*>(nullptr);
     };

@@ -19,15 +19,16 @@ struct Tab {
 };
 
 constexpr Tab kTabs[] = {
-    {"Collectables", 0x0000FF}, {"Ennemies", 0xFF0000}, {"Space", 0x00FF00}, {"Plane", 0x000000}, {"Ui", 0x999999},
+    {"Collectables", 0x0000FF}, {"Ennemies", 0xFF0000}, {"Space", 0x00FF00},
+    {"Plane", 0x000000},        {"Ui", 0x999999},
 };
 
 }  // namespace
 
 UcGameSimuDbg::UcGameSimuDbg(Ludora::Pool* poolMissileChain, Ludora::Pool* poolMissile,
-                             Ludora::Pool* poolCollectable, Ludora::Pool* poolMine, Ludora::Pool* poolLaserGun,
-                             Ludora::Pool* poolAsteroidBig, Ludora::Pool* poolAsteroidSmall, HeroPlane* plane,
-                             BaseGameSc* scene)
+                             Ludora::Pool* poolCollectable, Ludora::Pool* poolMine,
+                             Ludora::Pool* poolLaserGun, Ludora::Pool* poolAsteroidBig,
+                             Ludora::Pool* poolAsteroidSmall, HeroPlane* plane, BaseGameSc* scene)
     : _tabRow(MakeDbgButtonGroup(Ludora::LuLudora::gameWidth() / 2.0, 0)) {
     for (std::size_t i = 0; i < std::size(kTabs); ++i)
         AddDbgButton(*_tabRow, std::string(kTabs[i].label), kTabs[i].color, [this, i] { DisplayBody(i); });

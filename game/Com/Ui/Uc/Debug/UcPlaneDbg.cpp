@@ -12,8 +12,9 @@ struct PlaneChoice {
 };
 
 constexpr PlaneChoice kPlanes[] = {
-    {"Mirage", "PlaneMirage"}, {"FullBack", "PlaneFullBack"}, {"Eagle", "PlaneEagle"}, {"Ghost", "PlaneGhost"},
-    {"XWung", "PlaneXWung"},   {"Faucon", "PlaneFaucon"},     {"Manta", "PlaneManta"},
+    {"Mirage", "PlaneMirage"}, {"FullBack", "PlaneFullBack"}, {"Eagle", "PlaneEagle"},
+    {"Ghost", "PlaneGhost"},   {"XWung", "PlaneXWung"},       {"Faucon", "PlaneFaucon"},
+    {"Manta", "PlaneManta"},
 };
 
 }  // namespace

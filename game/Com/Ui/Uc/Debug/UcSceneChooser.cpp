@@ -35,8 +35,8 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {"SandBox", kGameScene, &make<SandBoxSc>},       {"HomeSc", kGameScene, &make<HomeSc>},
-    {"LangageSc", kGameScene, &make<_01Langage>},    {"admob", kServiceScene, &make<AdMobSc>},
+    {"SandBox", kGameScene, &make<SandBoxSc>},      {"HomeSc", kGameScene, &make<HomeSc>},
+    {"LangageSc", kGameScene, &make<_01Langage>},   {"admob", kServiceScene, &make<AdMobSc>},
     {"social", kServiceScene, &make<SocialTestSc>}, {"googlegame", kServiceScene, &make<GoogleGametestSc>},
 };
 
@@ -47,7 +47,8 @@ UcSceneChooser::UcSceneChooser() {
     layout->gap = 10;
     layout->horizontalAlign = ui::HorizontalAlign::Center;
     layout->verticalAlign = ui::VerticalAlign::Middle;
-    _group = std::make_shared<ui::LayoutGroup>(layout, Ludora::LuLudora::gameWidth(), Ludora::LuLudora::gameHeight());
+    _group = std::make_shared<ui::LayoutGroup>(layout, Ludora::LuLudora::gameWidth(),
+                                               Ludora::LuLudora::gameHeight());
     for (const Choice& choice : kChoices) {
         auto press = [this, build = choice.build] {
             if (!_group) return;

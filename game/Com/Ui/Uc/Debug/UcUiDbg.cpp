@@ -32,17 +32,18 @@ std::function<void()> OnRunningScene(std::function<void(BaseGameSc&)> action) {
 
 }  // namespace
 
-UcUiDbg::UcUiDbg(BaseGameSc* scene) : UcDbgTab(0x999999), _scene(scene) {
-    AddButton("Shop", OnRunningScene([](BaseGameSc& s) { s.luUcaManagerOneOfAllVisible.doApparition(*s.ucShop); }));
+UcUiDbg::UcUiDbg(BaseGameSc* /*scene*/) : UcDbgTab(0x999999) {
+    AddButton("Shop",
+              OnRunningScene([](BaseGameSc& s) { s.luUcaManagerOneOfAllVisible.doApparition(*s.ucShop); }));
     AddButton("Option",
               OnRunningScene([](BaseGameSc& s) { s.luUcaManagerOneOfAllVisible.doApparition(*s.ucOption); }));
     AddButton("GiftCoins", OnRunningScene([](BaseGameSc& s) {
-                  s.luUcaManagerOneOfAllVisible.doApparition(*s.ucGift,
-                                                             Reward{std::string(RewardType::Coins), kGiftCoins});
+                  s.luUcaManagerOneOfAllVisible.doApparition(
+                      *s.ucGift, Reward{std::string(RewardType::Coins), kGiftCoins});
               }));
     AddButton("GiftShopItem", [] {});
     AddButton("Tuto", OnRunningScene([](BaseGameSc& s) { s.ucaTuto->Appears(); }));
-    AddButton("GameOver", OnRunningScene([this](BaseGameSc& s) { OpenGameOver(s); }));
+    AddButton("GameOver", OnRunningScene(&UcUiDbg::OpenGameOver));
     AddButton("AddCoins", [] {
         if (GlobalProperties::player) GlobalProperties::player->AddCoins(kAddedCoins);
     });
@@ -75,7 +76,9 @@ void UcUiDbg::EmptySavdata() {
     GlobalProperties::player->playerSavData = Player::createEmptyPlayerSavData();
     // A failed write is reported and the game goes on, as a button must not stop the frame.
     if (GlobalProperties::bll)
-        Guarded(kSource, [] { GlobalProperties::bll->SavPlayerdata_Local(); }, GuardLog::Error, "EmptySavdata : ");
+        Guarded(
+            kSource, [] { GlobalProperties::bll->SavPlayerdata_Local(); }, GuardLog::Error,
+            "EmptySavdata : ");
 }
 
 void UcUiDbg::DeleteSavdata() {
@@ -89,7 +92,8 @@ void UcUiDbg::TracRetentionDay() {
     auto& data = GlobalProperties::player->playerSavData;
     if (!data.session) data.session.emplace();
     data.session->nbDayPlayedGame += 1;
-    if (data.session->nbDayPlayedGame > 1 && GlobalProperties::bll) GlobalProperties::bll->TraceRetentionStat();
+    if (data.session->nbDayPlayedGame > 1 && GlobalProperties::bll)
+        GlobalProperties::bll->TraceRetentionStat();
     data.session->lastAppLaunchedDate = Ludora::LuDate{runtime::Clock::epochMilliseconds()};
 }
 

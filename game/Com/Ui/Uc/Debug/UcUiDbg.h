@@ -12,17 +12,15 @@ class UcUiDbg : public UcDbgTab {
     static constexpr int kGiftCoins = 488;
     static constexpr int kAddedCoins = 500;
 
-    // The scene that built the panel; the panel actions go to the running game scene
+    // Built by a game scene, but every action goes to the running game scene
     // (GlobalProperties::currentBaseGameSc), which is normally the same one.
     explicit UcUiDbg(BaseGameSc* scene);
 
   private:
-    void OpenGameOver(BaseGameSc& scene);
+    static void OpenGameOver(BaseGameSc& scene);
     static void EmptySavdata();
     static void DeleteSavdata();
     static void TracRetentionDay();
-
-    BaseGameSc* _scene;
 };
 
 }  // namespace Vx

@@ -23,9 +23,9 @@ class DebugTest : public WorldTest {
         WorldTest::SetUp();
         // The same framework, now with the console a debug build makes.
         harness.reset();
-        harness = std::make_unique<Harness>(1920, 1080, 800, 450,
-                                            Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO,
-                                            true, 60, Ludora::EnumDebugMode::LUDORA);
+        harness = std::make_unique<Harness>(
+            1920, 1080, 800, 450, Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO, true,
+            60, Ludora::EnumDebugMode::LUDORA);
         harness->ready();
     }
 
@@ -50,7 +50,8 @@ class DebugTest : public WorldTest {
     static Vx::BtCommandBase* button(const display::DisplayObject& root, const std::string& label) {
         const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&root);
         if (!container) return nullptr;
-        if (auto* bt = dynamic_cast<Vx::BtCommandBase*>(const_cast<display::DisplayObjectContainer*>(container)))
+        if (auto* bt =
+                dynamic_cast<Vx::BtCommandBase*>(const_cast<display::DisplayObjectContainer*>(container)))
             for (std::size_t i = 0; i < bt->numChildren(); ++i)
                 if (const auto* caption = dynamic_cast<const display::TextField*>(bt->getChildAt(i)))
                     if (caption->text() == label) return bt;

@@ -14,12 +14,18 @@ TEST_F(UcCollectableDbgTest, EachButtonDropsFivePickupsOfItsKindInsideTheScreen)
         const char* label;
         const char* type;
     } rows[] = {
-        {"Coin", "CollectableCoin"},           {"FireGun", "CollectableFireGun"},
-        {"HeatSource", "CollectableHeatSource"}, {"Invisible", "CollectableInvisible"},
-        {"Life", "CollectableLife"},           {"Medicine", "CollectableMedicine"},
-        {"Emp", "CollectablesEmp"},            {"Shield", "CollectableShield"},
-        {"Immortal", "CollectablesImmortal"},  {"SlowMo", "CollectableSlowMo"},
-        {"Wall", "CollectableWall"},           {"Garage", "CollectableGarage"},
+        {"Coin", "CollectableCoin"},
+        {"FireGun", "CollectableFireGun"},
+        {"HeatSource", "CollectableHeatSource"},
+        {"Invisible", "CollectableInvisible"},
+        {"Life", "CollectableLife"},
+        {"Medicine", "CollectableMedicine"},
+        {"Emp", "CollectablesEmp"},
+        {"Shield", "CollectableShield"},
+        {"Immortal", "CollectablesImmortal"},
+        {"SlowMo", "CollectableSlowMo"},
+        {"Wall", "CollectableWall"},
+        {"Garage", "CollectableGarage"},
     };
     makeWorld();
     enter();
@@ -52,7 +58,8 @@ TEST_F(UcCollectableDbgTest, AFullPoolPlacesWhatItHasLeft) {
     pressOn("Collectables", "Shield");
     int shields = 0;
     for (const auto& object : world->_poolCollectable->iPoolableObjects())
-        shields += object->isAlive() && dynamic_cast<const Vx::IPlacable&>(*object).entityType() == "CollectableShield";
+        shields += object->isAlive() &&
+                   dynamic_cast<const Vx::IPlacable&>(*object).entityType() == "CollectableShield";
     EXPECT_EQ(shields, 0);
 }
 

@@ -72,7 +72,8 @@ TEST_F(UcEnnemiesDbgTest, LaserGunsComeFromTheirOwnEdgeAndAFifthWaitsForOneToDie
         const int before = alive(world->_poolLaserGun);
         pressOn("Ennemies", gun.label);
         ASSERT_EQ(alive(world->_poolLaserGun), before + 1);
-        const auto& placed = dynamic_cast<const Vx::IPlacable&>(*world->_poolLaserGun->iPoolableObjects()[before]);
+        const auto& placed =
+            dynamic_cast<const Vx::IPlacable&>(*world->_poolLaserGun->iPoolableObjects()[before]);
         const bool outLeftOrRight = placed.x() <= 0 || placed.x() >= 800;
         EXPECT_EQ(outLeftOrRight, gun.horizontal);
     }

@@ -11,8 +11,9 @@ namespace {
 class UcPlaneDbgTest : public test::DebugTest {
   protected:
     std::vector<std::string> equippedPlanes() {
-        return Vx::HlpInvotory::GetBonusTypeEquipedList(*profile().vecInventoryItemn, "Plane",
-                                                        Vx::GlobalProperties::bll->dicoDataSet().dicoConfConfigShop);
+        return Vx::HlpInvotory::GetBonusTypeEquipedList(
+            *profile().vecInventoryItemn, "Plane",
+            Vx::GlobalProperties::bll->dicoDataSet().dicoConfConfigShop);
     }
 };
 
@@ -23,7 +24,7 @@ TEST_F(UcPlaneDbgTest, EachButtonRefitsTheFlyingPlaneToItsTypeAndLeavesTheInvent
     const struct {
         const char* label;
         const char* type;
-    } planes[] = {{"FullBack", "PlaneFullBack"}, {"Eagle", "PlaneEagle"}, {"Ghost", "PlaneGhost"},
+    } planes[] = {{"FullBack", "PlaneFullBack"}, {"Eagle", "PlaneEagle"},   {"Ghost", "PlaneGhost"},
                   {"XWung", "PlaneXWung"},       {"Faucon", "PlaneFaucon"}, {"Manta", "PlaneManta"},
                   {"Mirage", "PlaneMirage"}};
     for (const auto& plane : planes) {

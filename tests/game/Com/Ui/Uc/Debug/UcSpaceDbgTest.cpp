@@ -21,8 +21,8 @@ TEST_F(UcSpaceDbgTest, PresetsMoveBothForceModelsInOneSecondAndOnlyStrongOnesBlo
         const char* label;
         double angle, velocity;
     } presets[] = {
-        {"WorldForce_00", 0, 0},          {"bt_WorldForce_45", pi / 4, 1}, {"bt_WorldForce_90", pi / 2, 1.5},
-        {"WorldForce_180", pi, 2},        {"bt_WorldForce_M45", -pi / 4, 2.5},
+        {"WorldForce_00", 0, 0},   {"bt_WorldForce_45", pi / 4, 1},     {"bt_WorldForce_90", pi / 2, 1.5},
+        {"WorldForce_180", pi, 2}, {"bt_WorldForce_M45", -pi / 4, 2.5},
     };
     makeWorld();
     enter();

@@ -81,7 +81,8 @@ TEST_F(UcUiDbgTest, GameOverOpensOnlyInAGameOfALevel) {
     world.reset();
     harness.reset();
     SetUp();
-    world = std::make_shared<test::World>(Vx::SceneContext{"Survival", "", Vx::GamePartyContext{"Survival", "Fulmix"}});
+    world = std::make_shared<test::World>(
+        Vx::SceneContext{"Survival", "", Vx::GamePartyContext{"Survival", "Fulmix"}});
     enter();
     ui("Option");
     frames(30);
@@ -95,8 +96,8 @@ TEST_F(UcUiDbgTest, AddCoinsGivesFiveHundredWithTheEventAndSavesNothing) {
     enter();
     int events = 0;
     auto& dispatcher = Vx::GlobalProperties::player->objEvtDispatcher;
-    const auto id =
-        dispatcher.addEventListener(Vx::PlayerEventType::OnCoinsValueChanged, [&events](runtime::Event&) { ++events; });
+    const auto id = dispatcher.addEventListener(Vx::PlayerEventType::OnCoinsValueChanged,
+                                                [&events](runtime::Event&) { ++events; });
     profile().current_NbCoins = 20;
     ui("AddCoins");
     dispatcher.removeEventListener(Vx::PlayerEventType::OnCoinsValueChanged, id);
@@ -112,8 +113,8 @@ TEST_F(UcUiDbgTest, EmptySavdataSavesANewProfileKeepingTheOldFileAsBackup) {
     Vx::GlobalProperties::bll->SavPlayerdata_Local();
     int events = 0;
     auto& dispatcher = Vx::GlobalProperties::player->objEvtDispatcher;
-    const auto id =
-        dispatcher.addEventListener(Vx::PlayerEventType::OnCoinsValueChanged, [&events](runtime::Event&) { ++events; });
+    const auto id = dispatcher.addEventListener(Vx::PlayerEventType::OnCoinsValueChanged,
+                                                [&events](runtime::Event&) { ++events; });
     ui("EmptySavdata");
     dispatcher.removeEventListener(Vx::PlayerEventType::OnCoinsValueChanged, id);
     EXPECT_EQ(profile().current_NbCoins, Vx::Player::createEmptyPlayerSavData().current_NbCoins);
