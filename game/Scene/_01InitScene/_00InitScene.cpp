@@ -12,6 +12,7 @@
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/_01InitScene/UcaSplach.h"
 #include "game/Scene/Home/HomeSc.h"
+#include "game/SceneTest/SceneTestChooser.h"
 
 namespace Vx {
 namespace {
@@ -88,7 +89,11 @@ void _00InitScene::_ucaSplach_ON_APPEAR_COMPLETE() {
         const std::string lang = (!saved || saved->empty() || *saved == "none") ? "en" : *saved;
         GlobalProperties::bll->globalisationService().loadTranslationInCache(lang);
     }
-    if (!nextSene) nextSene = makeNextScene ? makeNextScene(production) : std::make_shared<HomeSc>();
+    if (!nextSene) {
+        if (makeNextScene) nextSene = makeNextScene(production);
+        else if (production) nextSene = std::make_shared<HomeSc>();
+        else nextSene = std::make_shared<SceneTestChooser>();
+    }
     _ucaSplach->Dissapears();
     textField->setVisible(false);
 }

@@ -27,7 +27,8 @@ public:
     void Start() override;
 
     // Builds the scene shown after the splash (the home scene, or the test-scene chooser in a debug
-    // build); replaceable so that the start-up can be tested on its own. Unset, the home scene.
+    // build); replaceable so that the start-up can be tested on its own. Unset, the home scene in
+    // production and the chooser in a debug build.
     static inline std::function<std::shared_ptr<Ludora::LuScene>(bool production)> makeNextScene;
 
     std::shared_ptr<AssetsSplach> asset;

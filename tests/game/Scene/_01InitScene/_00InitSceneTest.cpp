@@ -11,6 +11,7 @@
 #include "game/Gll/Entity/Hero/HeroPlane.h"
 #include "game/Scene/Home/HomeSc.h"
 #include "game/Scene/_01InitScene/UcaSplach.h"
+#include "game/SceneTest/SceneTestChooser.h"
 #include "tests/framework/Harness.h"
 
 using Vx::_00InitScene;
@@ -123,4 +124,13 @@ TEST_F(BootTest, WithoutAFactoryTheSplashLeadsToTheGameWorldOfTheHomeScene) {
     EXPECT_EQ(GlobalProperties::currentBaseGameSc, home);
     EXPECT_EQ(home->backgroudType, "Survival_Fulmix");
     EXPECT_TRUE(home->_plane->isAlive());
+}
+
+TEST_F(BootTest, WithoutAFactoryTheDebugSplashLeadsToTheTestSceneChooserAndBuildsNoHome) {
+    _00InitScene::makeNextScene = nullptr;
+    Vx::GlobalConf::isProdVersion(false);
+    startBoot();
+    harness->frames(100);
+    EXPECT_NE(dynamic_cast<Vx::SceneTestChooser*>(Ludora::LuLudora::scene()), nullptr);
+    EXPECT_EQ(GlobalProperties::currentBaseGameSc, nullptr);
 }
