@@ -20,6 +20,7 @@ namespace test {
 class SurvivalGame : public Vx::SurvivalSc {
   public:
     using SurvivalSc::_luPhysicEnnemies;
+    using SurvivalSc::_physicSpaceCollision;
     using SurvivalSc::assetGame;
     using SurvivalSc::SurvivalSc;
     using SurvivalSc::ucGameSimuDbg;

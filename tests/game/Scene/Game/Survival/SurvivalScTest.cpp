@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/Core/Asset/Sfx.h"
+#include "framework/Debug/DebugConsole.h"
+#include "framework/Debug/LuConsole.h"
+#include "framework/Enums/LudoraEnums.h"
 #include "framework/Extension/Uc/LuUcAEvent.h"
+#include "game/Com/Ui/Uc/Debug/UcGameSimuDbg.h"
 #include "game/Com/Ui/Uc/GameOver/UcGameOver.h"
 #include "game/Com/Ui/Uc/InGame/UcInGame.h"
 #include "game/Com/Ui/Uc/InGame/UcTouchPad.h"
@@ -165,6 +169,30 @@ TEST_F(SurvivalScTest, TheSlowMotionHooksReachTheTouchPadOnceTheHudExists) {
     game->RemoveAnimSlowMow();
     EXPECT_TRUE(pad.quadLeft()->touchable());
     EXPECT_TRUE(pad.quadRight()->touchable());
+}
+
+// The debug build's console: the scene, its space and the joystick on the scene; hooks 1 and 2
+// show and hide the debug panel.
+TEST_F(SurvivalScTest, TheConsoleActsOnTheSceneAndItsFirstTwoHooksShowAndHideTheDebugPanel) {
+    harness.reset();
+    harness = std::make_unique<test::Harness>(
+        1920, 1080, 800, 450, Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO, true, 60,
+        Ludora::EnumDebugMode::LUDORA);
+    harness->ready();
+    enterGame("Space");
+    Ludora::DebugConsole* console = Ludora::LuConsole::debugConsole();
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->sceneDebuged(), game.get());
+    EXPECT_EQ(console->ObjectAttachedToJoystick(), game.get());
+    EXPECT_EQ(console->physicSpace(), game->_physicSpaceCollision.get());
+    EXPECT_FALSE(game->ucGameSimuDbg->visible());
+    console->function01();
+    EXPECT_TRUE(game->ucGameSimuDbg->visible());
+    console->function02();
+    EXPECT_FALSE(game->ucGameSimuDbg->visible());
+    console->function03();
+    console->functionBack();
+    EXPECT_EQ(Ludora::LuLudora::scene(), game.get());
 }
 
 }  // namespace
