@@ -39,10 +39,9 @@ void FulmixMode::CreateCoinsWave() {
 }
 
 void FulmixMode::CreateWaveLevels() {
-    static constexpr void (FulmixMode::*const kLevels[])() = {
-        &FulmixMode::Level0, &FulmixMode::Level1, &FulmixMode::Level2, &FulmixMode::Level3,
-        &FulmixMode::Level4, &FulmixMode::Level5, &FulmixMode::Level6};
-    RunWaveLevels(*this, kLevels);
+    RunWaveLevels<FulmixMode>(
+        *this, {&FulmixMode::Level0, &FulmixMode::Level1, &FulmixMode::Level2, &FulmixMode::Level3,
+                &FulmixMode::Level4, &FulmixMode::Level5, &FulmixMode::Level6});
 }
 
 void FulmixMode::Level0() {

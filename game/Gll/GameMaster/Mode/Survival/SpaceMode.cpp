@@ -22,9 +22,8 @@ void SpaceMode::ResetLevelState() {
 }
 
 void SpaceMode::CreateWaveLevels() {
-    static constexpr void (SpaceMode::*const kLevels[])() = {
-        &SpaceMode::Level0, &SpaceMode::Level1, &SpaceMode::Level2, &SpaceMode::Level3, &SpaceMode::Level4};
-    RunWaveLevels(*this, kLevels);
+    RunWaveLevels<SpaceMode>(*this, {&SpaceMode::Level0, &SpaceMode::Level1, &SpaceMode::Level2,
+                                     &SpaceMode::Level3, &SpaceMode::Level4});
 }
 
 void SpaceMode::PlaceAsteroids(int count, int placementType) {

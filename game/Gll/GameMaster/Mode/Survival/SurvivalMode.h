@@ -5,6 +5,7 @@
 // death, the game-over screen at the 60th) and the continue. Each level gives its wave levels, its
 // bonus rule and its score factors.
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,10 +69,11 @@ class SurvivalMode : public Ludora::ISceneManagable, public IContinuable {
 
     // Runs, in order, the rules of the wave levels whose number is the current level: a rule that
     // leaves its level hands the same call to the next one.
-    template <class Mode, std::size_t N>
-    void RunWaveLevels(Mode& mode, void (Mode::*const (&levels)[N])()) {
-        for (std::size_t level = 0; level < N; ++level)
-            if (_level == static_cast<int>(level)) (mode.*levels[level])();
+    template <class Mode>
+    void RunWaveLevels(Mode& mode, std::initializer_list<void (Mode::*)()> levels) {
+        int level = 0;
+        for (void (Mode::*rule)() : levels)
+            if (_level == level++) (mode.*rule)();
     }
     // Enemies come waiting to appear (state 7).
     void PlaceEnemies(const std::shared_ptr<Ludora::Pool>& pool, std::string_view entityType, int count,

@@ -20,10 +20,9 @@ constexpr int kBurstEnd = 18;  // the first index of wave level 2 after the burs
 TwisterMode::TwisterMode(BaseGameSc* baseGameSc) : SurvivalMode(baseGameSc, ScoreRule{1, 1, 2, 3}) {}
 
 void TwisterMode::CreateWaveLevels() {
-    static constexpr void (TwisterMode::*const kLevels[])() = {
-        &TwisterMode::Level0, &TwisterMode::Level1, &TwisterMode::Level2, &TwisterMode::Level3,
-        &TwisterMode::Level4, &TwisterMode::Level5, &TwisterMode::Level6};
-    RunWaveLevels(*this, kLevels);
+    RunWaveLevels<TwisterMode>(
+        *this, {&TwisterMode::Level0, &TwisterMode::Level1, &TwisterMode::Level2, &TwisterMode::Level3,
+                &TwisterMode::Level4, &TwisterMode::Level5, &TwisterMode::Level6});
 }
 
 void TwisterMode::Wind(double velocityLo, double velocityHi) {

@@ -1,6 +1,7 @@
 // The waves of the Fulmix level, its coin timer and its bonus waves.
 #include <gtest/gtest.h>
 
+#include "game/Gll/Entity/Hero/HeroPlane.h"
 #include "tests/game/Scene/Game/Survival/SurvivalFixture.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST_F(FulmixModeTest, BonusItemsComeFromTheSecondWaveOnButNotInWaves41To45) {
             EXPECT_EQ(attack, 0);
         }
     }
+}
+
+TEST_F(FulmixModeTest, TheCoinTimerStopsAtTheDeathAndRunsOnForItsTimeLeftAfterAContinue) {
+    ownItems({});
+    enterGame("Fulmix");
+    frames(90);  // half the coin timer's 3 s
+    game->_plane->RemoveLife(game->_plane->life());
+    frames(1);
+    retireAll();
+    frames(300);
+    EXPECT_TRUE(alive().empty()) << "nothing dropped while the plane is dead";
+    game->Continu();
+    frames(89);
+    EXPECT_TRUE(alive().empty());
+    frames(1);
+    const test::Wave dropped{0, alive()};
+    EXPECT_EQ(dropped.count("CollectableCoin"), 1);
+    EXPECT_EQ(dropped.placed.size(), 1u);
 }
 
 }  // namespace
