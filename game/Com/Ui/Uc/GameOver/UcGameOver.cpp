@@ -24,8 +24,8 @@ bool gameContinued() {
 }  // namespace
 
 UcaGmLabel::UcaGmLabel(Ludora::LuScene* scene) : LuUcA(scene) {
-    addChild(MakeGameOverText(Ludora::LuLudora::gameWidth(), kTitleHeight, "GAME OVER !!!", "OpenSansBold", 40,
-                              CssColor::White));
+    addChild(MakeGameOverText(Ludora::LuLudora::gameWidth(), kTitleHeight, "GAME OVER !!!", "OpenSansBold",
+                              40, CssColor::White));
     DisplayProperties = {{"y", kTitleTop}};
     HideProperties = {{"y", -kTitleHeight}};
     SetHideProperties();

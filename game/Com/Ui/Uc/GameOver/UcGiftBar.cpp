@@ -17,7 +17,7 @@
 namespace Vx {
 namespace {
 constexpr std::string_view kCountProperty = "currentLevelMissileCount";
-constexpr double kIconCentreY = 20;     // the icon overlaps the bar's top end
+constexpr double kIconCentreY = 20;  // the icon overlaps the bar's top end
 constexpr double kBarTop = 34;
 constexpr double kLineHeight = 18;
 constexpr double kCountHalfWidth = 44;  // each side of the separator
@@ -70,8 +70,9 @@ UcGiftBar::UcGiftBar(Ludora::LuScene* scene, Ludora::IPackAssets* asset) : LuSpr
     _textFieldSeparator =
         MakeGameOverText(kSeparatorWidth, kLineHeight, "/", "OpenSansRegular", 15, CssColor::Black);
     _textFieldSeparator->setPosition(-kSeparatorWidth / 2, countY);
-    _textFieldMissileNextGift = MakeGameOverText(kCountHalfWidth - kSeparatorWidth / 2, kLineHeight, "0",
-                                                 "OpenSansRegular", 15, CssColor::Black, display::HAlign::Left);
+    _textFieldMissileNextGift =
+        MakeGameOverText(kCountHalfWidth - kSeparatorWidth / 2, kLineHeight, "0", "OpenSansRegular", 15,
+                         CssColor::Black, display::HAlign::Left);
     _textFieldMissileNextGift->setPosition(kSeparatorWidth / 2, countY);
     for (const auto& text :
          {_labelMissiles, _textFieldMissileCount, _textFieldSeparator, _textFieldMissileNextGift})

@@ -54,9 +54,9 @@ void OnNextInterstitial(const std::shared_ptr<services::AdService>& ads, const c
 }
 
 std::shared_ptr<Ludora::IAssetManager> gameSounds() {
-    return GlobalProperties::bll ? std::dynamic_pointer_cast<Ludora::IAssetManager>(
-                                       GlobalProperties::bll->assetGame())
-                                 : nullptr;
+    return GlobalProperties::bll
+               ? std::dynamic_pointer_cast<Ludora::IAssetManager>(GlobalProperties::bll->assetGame())
+               : nullptr;
 }
 }  // namespace
 

@@ -51,7 +51,8 @@ void UcaScore::BuildTopRow() {
     const struct {
         const char* text;
         double x, width;
-    } labels[] = {{"Score :", kScoreX, kValueWidth}, {"Best :", kBestX, kValueWidth},
+    } labels[] = {{"Score :", kScoreX, kValueWidth},
+                  {"Best :", kBestX, kValueWidth},
                   {"Global :", kGlobalX, kGlobalWidth}};
     for (const auto& l : labels) {
         auto label = MakeGameOverText(l.width, kLabelHeight, l.text, "OpenSansBold", 20, CssColor::White);
@@ -70,8 +71,7 @@ void UcaScore::BuildValues() {
     tfScoreValue->setPosition(kScoreX, kValueY);
     tfBestValue = MakeGameOverText(kValueWidth, kValueHeight, "0", "OpenSansBold", 40, CssColor::Red);
     tfBestValue->setPosition(kBestX, kValueY);
-    auto allLevel =
-        MakeGameOverText(kGlobalWidth, 22, "(All Level)", "OpenSansRegular", 15, CssColor::Black);
+    auto allLevel = MakeGameOverText(kGlobalWidth, 22, "(All Level)", "OpenSansRegular", 15, CssColor::Black);
     allLevel->setPosition(kGlobalX, kBandTop + 8);
     tfGlobalValue = MakeGameOverText(kGlobalWidth, 44, "0", "OpenSansBold", 30, CssColor::Black);
     tfGlobalValue->setPosition(kGlobalX, kBandTop + 32);

@@ -38,7 +38,8 @@ class UcGameOverTest : public test::GameOverTest {
     }
     bool loadRequested() {
         const auto calls = adCalls();
-        return std::any_of(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("load", 0) == 0; });
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const std::string& c) { return c.rfind("load", 0) == 0; });
     }
 };
 
@@ -63,21 +64,21 @@ TEST_F(UcGameOverTest, AnOfferLeftToRunOutLeadsToTheGiftBarAndTheRowFrameByFrame
     const Moment moments[] = {
         {0, {A, A, A, A, H}, false, false, 0, false, false, false},
         {17, {A, A, A, A, H}, false, false, 0, false, false, false},
-        {18, {S, S, A, A, H}, true, false, 0, false, false, false},    // 0.3 s
+        {18, {S, S, A, A, H}, true, false, 0, false, false, false},  // 0.3 s
         {29, {S, S, A, A, H}, false, false, 0, false, false, false},
-        {30, {S, S, S, A, H}, false, false, 0, false, false, false},   // 0.5 s
+        {30, {S, S, S, A, H}, false, false, 0, false, false, false},  // 0.5 s
         {41, {S, S, S, A, H}, false, false, 0, false, false, false},
-        {42, {S, S, S, S, H}, false, true, 0, false, false, false},    // 0.7 s: the countdown runs
+        {42, {S, S, S, S, H}, false, true, 0, false, false, false},  // 0.7 s: the countdown runs
         {149, {S, S, S, S, H}, false, true, 0, false, false, false},
         {150, {S, S, S, D, H}, false, false, 0, false, false, false},  // 2.5 s: it ran out
         {167, {S, S, S, D, H}, false, false, 0, false, false, false},
         {168, {S, S, S, H, A}, false, false, 1, false, false, false},  // 2.8 s: the game counts
         {176, {S, S, S, H, A}, false, false, 1, false, false, false},
-        {177, {S, S, S, H, A}, false, false, 1, true, false, false},   // 2.95 s: a gift level
+        {177, {S, S, S, H, A}, false, false, 1, true, false, false},  // 2.95 s: a gift level
         {200, {S, S, S, H, A}, false, false, 1, true, false, false},
-        {201, {S, S, S, H, S}, false, false, 1, true, true, false},    // 3.35 s: the row stands
+        {201, {S, S, S, H, S}, false, false, 1, true, true, false},  // 3.35 s: the row stands
         {212, {S, S, S, H, S}, false, false, 1, true, true, false},
-        {213, {H, S, S, H, S}, false, false, 1, false, true, true},    // 3.55 s: the gift panel
+        {213, {H, S, S, H, S}, false, false, 1, false, true, true},  // 3.55 s: the gift panel
     };
     int at = 0;
     for (const Moment& m : moments) {
@@ -121,11 +122,11 @@ TEST_F(UcGameOverTest, ASecondGameOverOfAContinuedGameShowsNoOfferAndCountsTheGa
         {23, H, A, 0, false, false, false, false},
         {24, H, A, 1, true, false, false, false},  // 0.4 s: the game counts
         {32, H, A, 1, true, false, false, false},
-        {33, H, A, 1, true, true, false, false},   // 0.55 s: filled, a gift level
+        {33, H, A, 1, true, true, false, false},  // 0.55 s: filled, a gift level
         {53, H, A, 1, true, true, false, false},
-        {54, H, S, 1, true, true, true, false},    // 0.9 s: the row stands
+        {54, H, S, 1, true, true, true, false},  // 0.9 s: the row stands
         {68, H, S, 1, true, true, true, false},
-        {69, H, S, 1, true, false, true, true},    // 1.15 s: the gift panel
+        {69, H, S, 1, true, false, true, true},  // 1.15 s: the gift panel
     };
     int at = 0;
     for (const Moment& m : moments) {
@@ -160,9 +161,8 @@ TEST_F(UcGameOverTest, TheAmbienceIsHalvedWhileTheScreenIsUpAndFullAgainWhenItLe
 
 TEST_F(UcGameOverTest, ThePanelsOwnEventsAreTellableFromThoseOfItsBlocks) {
     int own = 0, inner = 0;
-    gameOver().addEventListener(Ludora::LuUcAEvent::ON_APPEAR_START, [&](runtime::Event& e) {
-        (e.target() == &gameOver() ? own : inner)++;
-    });
+    gameOver().addEventListener(Ludora::LuUcAEvent::ON_APPEAR_START,
+                                [&](runtime::Event& e) { (e.target() == &gameOver() ? own : inner)++; });
     gameOver().Appears();
     EXPECT_EQ(own, 1);
     EXPECT_EQ(inner, 3);  // title, score block, offer
