@@ -21,6 +21,7 @@
 #include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/Home/HomeSc.h"
+#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/services/Providers.h"
@@ -29,10 +30,6 @@ namespace Vx {
 namespace {
 constexpr std::string_view kSource = "UcaBottomButton";
 constexpr double kBottomMargin = 16;
-
-void trackClick(std::string_view component) {
-    if (SceneContext* context = CurrentSceneContext()) GAnaliticsWrapper::TrackEventUI(*context, component);
-}
 
 bool isInterstitial(const runtime::Event& e) {
     auto* ad = dynamic_cast<const services::AdEvent*>(&e);
@@ -146,7 +143,7 @@ void UcaBottomButton::Dissapears_OnComplete(std::any data) {
 }
 
 void UcaBottomButton::OnRetry() {
-    trackClick("Retry");
+    TrackSceneClick("Retry");
     BaseGameSc* scene = GlobalProperties::currentBaseGameSc;
     if (scene && scene->ucGameOver) scene->ucGameOver->Dissapears();
     Dissapears();
@@ -155,14 +152,14 @@ void UcaBottomButton::OnRetry() {
 }
 
 void UcaBottomButton::OnShop() {
-    trackClick("Shop");
+    TrackSceneClick("Shop");
     if (BaseGameSc* scene = GlobalProperties::currentBaseGameSc; scene && scene->ucShop)
         scene->luUcaManagerOneOfAllVisible.doApparition(*scene->ucShop);
     PlayUiSound(*_packAsset, UiSound::In);
 }
 
 void UcaBottomButton::OnHome() {
-    trackClick("Home");
+    TrackSceneClick("Home");
     // This scene ends inside the change: only the pack, which outlives it, is used afterwards.
     Ludora::IPackAssets* pack = _packAsset;
     Ludora::LuLudora::setScene(std::make_shared<HomeSc>());
@@ -170,7 +167,7 @@ void UcaBottomButton::OnHome() {
 }
 
 void UcaBottomButton::OnGameService(bool leaderboard) {
-    trackClick(leaderboard ? "LeaderBoard" : "Achivements");
+    TrackSceneClick(leaderboard ? "LeaderBoard" : "Achivements");
     PlayUiSound(*_packAsset, UiSound::In);
     if (!GameBackendService::IsLoged()) {
         auto probe = std::make_shared<OpAsyncIsConnected>();

@@ -10,8 +10,8 @@
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Dal/Ads/AdMobBanner.h"
 #include "game/Dal/Ads/AdMobIntestitialSwitch.h"
-#include "game/Dal/Analytics/GAnaliticsWrapper.h"
 #include "game/Global/GlobalProperties.h"
+#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/services/Providers.h"
 
@@ -32,10 +32,6 @@ std::shared_ptr<services::AdService> adService() {
 bool isInterstitial(const runtime::Event& e) {
     auto* ad = dynamic_cast<const services::AdEvent*>(&e);
     return ad && ad->kind == services::AdKind::Interstitial;
-}
-
-void trackClick(std::string_view component) {
-    if (SceneContext* context = CurrentSceneContext()) GAnaliticsWrapper::TrackEventUI(*context, component);
 }
 
 Ludora::IAssetManager* sounds(Ludora::IPackAssets* pack) {
@@ -140,7 +136,7 @@ void UcaContinu::OnBuy() {
     StopCountdown();
     // A purchase made while a watched ad is still open continues the game once, not twice.
     _adEvents.clear();
-    trackClick("ContinuBuy");
+    TrackSceneClick("ContinuBuy");
     AdMobBanner::HideBanner();
     LeaveForTheGame();
     GlobalProperties::player->SubStractCoins(kPrice);
@@ -157,7 +153,7 @@ void UcaContinu::OnFree() {
     try {
         StopCountdown();
         AdMobBanner::HideBanner();
-        trackClick("ContinuFree");
+        TrackSceneClick("ContinuFree");
         AdMobIntestitialSwitch::ShowInterstitial();
         if (_adEvents.empty())
             _adEvents.add(ads, services::ad_events::ScreenDismissed, [this](runtime::Event& e) {

@@ -186,6 +186,17 @@ TEST_F(UcGameOverTest, TheShopFromTheRowHidesThePanelAndItsVeilAtOnceAndClosingB
     EXPECT_EQ(row().stateType(), LuUcAStateType::appeared);
 }
 
+TEST_F(UcGameOverTest, OpenedOverTheHomeWorldItRunsItsCourseWithoutAGameToCount) {
+    makeWorld();  // no party: the debug panel may open the screen there
+    enter();
+    world->luUcaManagerOneOfAllVisible.doApparition(gameOver());
+    frames(213);
+    EXPECT_EQ(row().stateType(), LuUcAStateType::appeared);
+    EXPECT_EQ(score().tfBestValue->text(), "0");
+    EXPECT_EQ(gamesPlayed(), 0);
+    EXPECT_EQ(profile().nbMissilesObtainToLevelUp, 10);
+}
+
 // The screen at its main moments, saved beside the contact sheets for a look.
 TEST_F(UcGameOverTest, ItIsDrawnAtItsMainMoments) {
     profile().current_NbCoins = 150;
