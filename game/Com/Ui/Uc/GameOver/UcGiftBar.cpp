@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Core/LuScene.h"
+#include "framework/Debug/LuLogger.h"
 #include "game/Bll/Bll.h"
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/CssColor.h"
@@ -11,6 +12,7 @@
 #include "game/Com/Ui/Uc/GameOver/GameOverText.h"
 #include "game/Com/Ui/Uca/Gift/UcaGift.h"
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
+#include "game/Gll/ObjUtil/SceneList.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 
@@ -138,13 +140,33 @@ void UcGiftBar::onBarFilled() {
     _tweenGiftAppears->reset(nullptr, kGiftDelaySeconds);
     _tweenGiftAppears->onComplete = [this] { openGift(); };
     sceneClock().add(_tweenGiftAppears);
+    _giftPending = true;
+    JoinSceneList(parentLuScene(), this);
+}
+
+Reward UcGiftBar::LevelPassedReward() {
+    // The level is raised already.
+    return GlobalProperties::bll->GetRewardCoin(giftLevel() - 1);
 }
 
 void UcGiftBar::openGift() {
-    const Reward reward = GlobalProperties::bll->GetRewardCoin(giftLevel() - 1);
+    _giftPending = false;
+    LeaveSceneList(parentLuScene(), this);
+    const Reward reward = LevelPassedReward();
     if (BaseGameSc* scene = GlobalProperties::currentBaseGameSc; scene && scene->ucGift)
         scene->luUcaManagerOneOfAllVisible.doApparition(*scene->ucGift, reward);
     refresh();
+}
+
+void UcGiftBar::End() {
+    if (!_giftPending) return;
+    _giftPending = false;
+    GlobalProperties::player->AddCoins(LevelPassedReward().nbReward, false);
+    try {
+        GlobalProperties::bll->SavPlayerdata_Local();
+    } catch (const std::exception& e) {
+        Ludora::LuLogger::LogError(std::string("End : ") + e.what(), nullptr, "UcGiftBar");
+    }
 }
 
 void UcGiftBar::refreshAnimDelay() {

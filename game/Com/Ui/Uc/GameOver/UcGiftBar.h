@@ -5,11 +5,17 @@
 // the gift level is reached, raises the level and opens the gift panel with the level's reward.
 //
 // Its origin is the middle of its top edge. Every tween runs on its scene's animation clock.
+//
+// The gift panel opens 0.6 s after the level is raised; a scene that ends in between (Home, the
+// application closing) would drop that timer with its clock. For that window the bar joins its
+// scene's managed objects, and its End credits the reward and saves the profile.
 #include <memory>
 
 #include "framework/Core/Asset/IPackAssets.h"
+#include "framework/Core/ISceneManagable.h"
 #include "framework/Core/LuSprite.h"
 #include "game/Com/Ui/ControlBaseExt/ProgressBar2Quad.h"
+#include "game/Com/Ui/Uca/Gift/Reward.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
@@ -17,7 +23,7 @@
 
 namespace Vx {
 
-class UcGiftBar : public Ludora::LuSprite {
+class UcGiftBar : public Ludora::LuSprite, public Ludora::ISceneManagable {
   public:
     static constexpr double kBarLength = 86, kBarThickness = 6;
     static constexpr double kIconGrowth = 1.3;
@@ -50,6 +56,15 @@ class UcGiftBar : public Ludora::LuSprite {
     const display::TextField& labelMissiles() const { return *_labelMissiles; }
     bool showsRedGift() const { return _imageMiniGift->texture() == _redGift; }
 
+    void Draw() override {}
+    void Start() override {}
+    void Update() override {}
+    void AfterUpdate() override {}
+    void Pause() override {}
+    void Resume() override {}
+    // Pays a reward whose panel has not opened yet.
+    void End() override;
+
     bool getTweenProperty(std::string_view name, double& out) const override;
     bool setTweenProperty(std::string_view name, double value) override;
 
@@ -59,6 +74,7 @@ class UcGiftBar : public Ludora::LuSprite {
     void onBarFilled();
     void openGift();
     display::Juggler& sceneClock();
+    static Reward LevelPassedReward();
 
     Ludora::IPackAssets* _asset;
     display::TexturePtr _blackGift, _redGift;
@@ -68,6 +84,7 @@ class UcGiftBar : public Ludora::LuSprite {
     std::shared_ptr<display::TextField> _labelMissiles, _textFieldMissileCount, _textFieldSeparator,
         _textFieldMissileNextGift;
     int _currentLevelMissileCount = 0;
+    bool _giftPending = false;
     std::shared_ptr<display::Tween> _tweenRefreshBar, _tweenRefreshText, _tweenGiftImageScale,
         _tweenDelayRefresh, _tweenGiftAppears;
 };

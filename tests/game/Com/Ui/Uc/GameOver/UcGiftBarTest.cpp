@@ -116,4 +116,28 @@ TEST_F(UcGiftBarTest, TheIconGrowsAboutItsCentreAtALevelAndTheCountersHideWhileT
     EXPECT_DOUBLE_EQ(giftBar().spriteMiniGift().scaleX(), 1);
 }
 
+TEST_F(UcGiftBarTest, ASceneThatEndsBeforeTheGiftPanelOpensStillPaysTheLevelsReward) {
+    const struct {
+        int framesAfterFill;  // before the scene ends
+        double coinsAfterEnd;
+    } cases[] = {
+        {kGift - 1, 30},  // the panel was due a frame later: paid and saved at the end
+        {kGift, 0},       // the panel opened: it pays when it is closed
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framesAfterFill);
+        profile().current_NbCoins = 0;
+        enterGame();
+        stored(1, 14);
+        lose(missiles(1, 0));
+        giftBar().refreshAnim();
+        frames(kFill + c.framesAfterFill);
+        ASSERT_EQ(profile().level, 2);
+        std::filesystem::remove(Vx::Bll::SaveFilePath());
+        Ludora::LuLudora::setScene(std::make_shared<test::World>());
+        EXPECT_EQ(profile().current_NbCoins, c.coinsAfterEnd);
+        EXPECT_EQ(Vx::Player::loadPlayerData(Vx::Bll::SaveFilePath()).current_NbCoins, c.coinsAfterEnd);
+    }
+}
+
 }  // namespace
