@@ -42,7 +42,8 @@ int storedProgress() {
 }
 }  // namespace
 
-UcGiftBar::UcGiftBar(Ludora::LuScene* scene, Ludora::IPackAssets* asset) : LuSprite(scene), _asset(asset) {
+UcGiftBar::UcGiftBar(Ludora::LuScene* scene, Ludora::IPackAssets* asset)
+    : UcInGameElement(scene), _asset(asset) {
     const auto uiCom = asset->GetTextureAtlas("UiCom");
     _blackGift = requireTexture(*uiCom, "Ico_BlackGift");
     _redGift = requireTexture(*uiCom, "Ico_RedGift");
@@ -85,7 +86,6 @@ UcGiftBar::UcGiftBar(Ludora::LuScene* scene, Ludora::IPackAssets* asset) : LuSpr
     _tweenGiftImageScale = std::make_shared<display::Tween>(nullptr, kIconSeconds);
     _tweenDelayRefresh = std::make_shared<display::Tween>(nullptr, kDelaySeconds);
     _tweenGiftAppears = std::make_shared<display::Tween>(nullptr, kGiftDelaySeconds);
-    setTouchable(false);
     refresh();
 }
 
@@ -191,12 +191,12 @@ void UcGiftBar::setCounterVisible(bool on) {
 
 bool UcGiftBar::getTweenProperty(std::string_view name, double& out) const {
     if (name == kCountProperty) return out = _currentLevelMissileCount, true;
-    return LuSprite::getTweenProperty(name, out);
+    return UcInGameElement::getTweenProperty(name, out);
 }
 
 bool UcGiftBar::setTweenProperty(std::string_view name, double value) {
     if (name == kCountProperty) return setCurrentLevelMissileCount(static_cast<int>(value)), true;
-    return LuSprite::setTweenProperty(name, value);
+    return UcInGameElement::setTweenProperty(name, value);
 }
 
 }  // namespace Vx

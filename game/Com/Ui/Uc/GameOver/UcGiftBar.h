@@ -12,9 +12,8 @@
 #include <memory>
 
 #include "framework/Core/Asset/IPackAssets.h"
-#include "framework/Core/ISceneManagable.h"
-#include "framework/Core/LuSprite.h"
 #include "game/Com/Ui/ControlBaseExt/ProgressBar2Quad.h"
+#include "game/Com/Ui/Uc/InGame/UcInGameElement.h"
 #include "game/Com/Ui/Uca/Gift/Reward.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -23,7 +22,8 @@
 
 namespace Vx {
 
-class UcGiftBar : public Ludora::LuSprite, public Ludora::ISceneManagable {
+// A scene sprite with empty lifecycle steps, like the HUD's displays, and untouchable as they are.
+class UcGiftBar : public UcInGameElement {
   public:
     static constexpr double kBarLength = 86, kBarThickness = 6;
     static constexpr double kIconGrowth = 1.3;
@@ -56,12 +56,6 @@ class UcGiftBar : public Ludora::LuSprite, public Ludora::ISceneManagable {
     const display::TextField& labelMissiles() const { return *_labelMissiles; }
     bool showsRedGift() const { return _imageMiniGift->texture() == _redGift; }
 
-    void Draw() override {}
-    void Start() override {}
-    void Update() override {}
-    void AfterUpdate() override {}
-    void Pause() override {}
-    void Resume() override {}
     // Pays a reward whose panel has not opened yet.
     void End() override;
 
