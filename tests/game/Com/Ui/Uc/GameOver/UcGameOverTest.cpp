@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/Extension/Uc/LuUcAEvent.h"
+#include "game/Com/Ui/Uc/InGame/UcInGame.h"
+#include "game/Com/Ui/Uc/InGame/UcTouchPad.h"
 #include "game/Com/Ui/Uca/Gift/UcaGift.h"
 #include "game/Com/Ui/Uca/Shop/UcaShop.h"
+#include "game/Gll/Entity/Hero/HeroPlane.h"
 #include "game/Gll/ObjUtil/SavedVolume.h"
 #include "tests/game/Com/Ui/Uc/GameOver/GameOverFixture.h"
+#include "tests/game/Scene/Game/Survival/SurvivalFixture.h"
 
 namespace {
 
@@ -233,6 +237,67 @@ TEST_F(UcGameOverTest, ItIsDrawnOverTheSpaceLevel) {
     frames(210);
     snapshot("GameOver_Space_RowUp");
     EXPECT_EQ(row().stateType(), LuUcAStateType::appeared);
+}
+
+// The screen in a real survival game: shown 60 frames after the plane is lost, the touch pad away
+// while it is up, a paid continue and a second loss, then Retry.
+class GameOverInSurvivalTest : public test::SurvivalTest {
+  protected:
+    Vx::UcGameOver& gameOver() { return *game->ucGameOver; }
+    bool padShown() { return game->uiInGame->ucTouchPad().visible(); }
+    void losePlane() {
+        frames(4);  // the plane refuses a loss right after the previous one
+        game->_plane->RemoveLife(game->_plane->life());
+        ASSERT_EQ(game->_plane->life(), 0);
+    }
+    // Frames with no enemy about: only the test takes the plane's life.
+    void calmFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            retireAll();
+            frames(1);
+        }
+    }
+    void tapOn(const display::DisplayObject& o) {
+        auto& stage = Ludora::LuLudora::gpu()->stage();
+        const display::Rectangle b = o.getBounds(&stage);
+        stage.touchBegan(1, b.x + b.width / 2, b.y + b.height / 2);
+        stage.touchEnded(1, b.x + b.width / 2, b.y + b.height / 2);
+    }
+};
+
+TEST_F(GameOverInSurvivalTest, ALostPlaneBringsTheScreenAContinueResumesAndRetryStartsAgain) {
+    profile().current_NbCoins = 100;
+    enterGame("Fulmix");
+    calmFrames(120);
+    losePlane();
+    frames(59);
+    EXPECT_EQ(gameOver().stateType(), LuUcAStateType::dissapeared);
+    frames(1);
+    EXPECT_EQ(gameOver().stateType(), LuUcAStateType::appears);
+    EXPECT_FALSE(padShown());
+    frames(42);
+    tapOn(*gameOver().ucaContinu->btBuy);
+    EXPECT_TRUE(game->continuIsUsed);
+    EXPECT_GT(game->_plane->life(), 0);
+    EXPECT_TRUE(padShown());
+    EXPECT_EQ(profile().current_NbCoins, 0);
+
+    calmFrames(300);  // past the revived plane's protection
+    losePlane();
+    frames(60);
+    EXPECT_EQ(gameOver().ucaContinu->stateType(), LuUcAStateType::dissapeared);  // no second offer
+    frames(54);
+    ASSERT_EQ(gameOver().ucaBottomButton->stateType(), LuUcAStateType::appeared);
+    SDL_Surface* shot = display::renderToSurface(*game, 800, 450, 1);
+    display::savePng(shot, std::filesystem::path(VX_CONTACT_DIR) / "GameOver_InSurvival.png");
+    SDL_FreeSurface(shot);
+    tapOn(*gameOver().ucaBottomButton->btRetry);
+    EXPECT_FALSE(game->continuIsUsed);
+    EXPECT_GT(game->_plane->life(), 0);
+    EXPECT_TRUE(padShown());
+    frames(18);
+    EXPECT_EQ(gameOver().stateType(), LuUcAStateType::dissapeared);
+    EXPECT_EQ(gameOver().ucaBottomButton->stateType(), LuUcAStateType::dissapeared);
 }
 
 }  // namespace
