@@ -11,8 +11,8 @@
 #include "game/Com/Ui/ControlTheme/LabelFactory.h"
 #include "game/Com/Ui/ControlTheme/LabelStyleType.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Global/GlobalProperties.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 

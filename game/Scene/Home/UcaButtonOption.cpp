@@ -4,11 +4,11 @@
 
 #include "framework/Core/LuLudora.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uca/Option/UcaOption.h"
 #include "game/Dal/Com/Guarded.h"
 #include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/display/Quad.h"
 #include "platform/services/Providers.h"

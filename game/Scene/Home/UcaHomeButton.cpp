@@ -2,12 +2,12 @@
 
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uca/Shop/UcaShop.h"
 #include "game/Com/Ui/Uca/Stat/UcaStat.h"
 #include "game/Dal/GameBackend/GameBackendService.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/Home/HomeSc.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/Home/UcaModeSelector.h"
 
 namespace Vx {

@@ -5,11 +5,11 @@
 #include "framework/Core/LuLudora.h"
 #include "game/Bll/Bll.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uc/Com/UcTitleView.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/Game/Survival/SurvivalSc.h"
 #include "game/Scene/Home/HomeSc.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "platform/display/Quad.h"
 
 namespace Vx {

@@ -1,6 +1,5 @@
 list(APPEND VX_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HomeSc.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/HomeUi.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UcaButtonOption.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UcaHomeButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/UcaModeSelector.cpp

@@ -3,10 +3,8 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "framework/Core/Asset/Sfx.h"
 #include "framework/Core/LuLudora.h"
 #include "framework/Extension/Engine/LuSkeletal.h"
-#include "game/Gll/ObjUtil/SavedVolume.h"
 #include "platform/display/Quad.h"
 
 namespace Vx {
@@ -37,10 +35,6 @@ std::shared_ptr<Ludora::LuSprite> UcaBand::Build(Ludora::LuUcA& panel) {
 std::shared_ptr<skeleton::Armature> UcaBand::Armature(Ludora::IPackAssets& asset, std::string_view name) {
     const std::shared_ptr<pugi::xml_document> skeleton = asset.GettXml(std::string(name) + "_skeletonXml");
     return Ludora::LuSkeletal::CreateSkArmature(name, asset.GetTextureAtlas(name), *skeleton);
-}
-
-void UcaBand::PlaySfx(Ludora::IPackAssets& asset, std::string_view name) {
-    asset.GetSfx(name)->play(SavedVolumeSfx());
 }
 
 }  // namespace Vx

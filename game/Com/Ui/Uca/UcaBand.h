@@ -27,8 +27,6 @@ struct UcaBand {
     // The armature `name` of the pack's atlas `name` and skeleton `name` + "_skeletonXml". Throws
     // std::runtime_error when either is missing or broken.
     static std::shared_ptr<skeleton::Armature> Armature(Ludora::IPackAssets& asset, std::string_view name);
-    // Plays one of the pack's effects at the saved effects volume.
-    static void PlaySfx(Ludora::IPackAssets& asset, std::string_view name);
 };
 
 }  // namespace Vx

@@ -53,7 +53,7 @@ void UcGameOver::SetAmbienceVolume(double factor) {
 }
 
 void UcGameOver::Appears(std::any) {
-    EnterPanelView("GameOver");
+    TrackSceneView("GameOver");
     AdMobBanner::ShowBanner();
     SetAmbienceVolume(0.5);
     ucaGmLabel->Appears();

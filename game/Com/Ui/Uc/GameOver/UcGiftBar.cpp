@@ -122,7 +122,7 @@ void UcGiftBar::refreshAnim() {
     const int progress = storedProgress();
     const bool overflows = progress > next;
     const double target = overflows ? next : progress;
-    if (!overflows && target > _progressBar->value()) PlayUiSound(*_asset, "Pb_Up_Mp3_Sfx");
+    if (!overflows && target > _progressBar->value()) PlayInterfaceSound(*_asset, "Pb_Up_Mp3_Sfx");
     _tweenRefreshBar->reset(_progressBar.get(), kBarSeconds, "linear").animate("value", target);
     _tweenRefreshBar->onComplete = [this] { onBarFilled(); };
 
@@ -135,7 +135,7 @@ void UcGiftBar::onBarFilled() {
     if (!GlobalProperties::player->evaluateNewLevel()) return;
     _tweenGiftImageScale->reset(_spriteMiniGift.get(), kIconSeconds, "easeOutBack").scaleTo(kIconGrowth);
     sceneClock().add(_tweenGiftImageScale);
-    PlayUiSound(*_asset, UiSound::Buy);
+    PlayInterfaceSound(*_asset, InterfaceSound::Buy);
     _imageMiniGift->setTexture(_redGift);
     _tweenGiftAppears->reset(nullptr, kGiftDelaySeconds);
     _tweenGiftAppears->onComplete = [this] { openGift(); };

@@ -10,6 +10,7 @@
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Bll/Model/Player/PlayerEventType.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uc/GameOver/UcGameOver.h"
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Com/Ui/Uca/Shop/UcaShop.h"
@@ -21,7 +22,6 @@
 #include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/Home/HomeSc.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/runtime/MainQueue.h"
 #include "platform/services/Providers.h"
@@ -148,14 +148,14 @@ void UcaBottomButton::OnRetry() {
     if (scene && scene->ucGameOver) scene->ucGameOver->Dissapears();
     Dissapears();
     if (scene) scene->Restart();
-    PlayUiSound(*_packAsset, UiSound::In);
+    PlayInterfaceSound(*_packAsset, InterfaceSound::In);
 }
 
 void UcaBottomButton::OnShop() {
     TrackSceneClick("Shop");
     if (BaseGameSc* scene = GlobalProperties::currentBaseGameSc; scene && scene->ucShop)
         scene->luUcaManagerOneOfAllVisible.doApparition(*scene->ucShop);
-    PlayUiSound(*_packAsset, UiSound::In);
+    PlayInterfaceSound(*_packAsset, InterfaceSound::In);
 }
 
 void UcaBottomButton::OnHome() {
@@ -163,12 +163,12 @@ void UcaBottomButton::OnHome() {
     // This scene ends inside the change: only the pack, which outlives it, is used afterwards.
     Ludora::IPackAssets* pack = _packAsset;
     Ludora::LuLudora::setScene(std::make_shared<HomeSc>());
-    PlayUiSound(*pack, UiSound::In);
+    PlayInterfaceSound(*pack, InterfaceSound::In);
 }
 
 void UcaBottomButton::OnGameService(bool leaderboard) {
     TrackSceneClick(leaderboard ? "LeaderBoard" : "Achivements");
-    PlayUiSound(*_packAsset, UiSound::In);
+    PlayInterfaceSound(*_packAsset, InterfaceSound::In);
     if (!GameBackendService::IsLoged()) {
         auto probe = std::make_shared<OpAsyncIsConnected>();
         probe->succeeded.add([](const services::NoPayload&) { GameBackendService::LogIn(); });

@@ -5,13 +5,13 @@
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/CssColor.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uc/GameOver/GameOverText.h"
 #include "game/Com/Ui/Uc/GameOver/UcGameOver.h"
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Dal/Ads/AdMobBanner.h"
 #include "game/Dal/Ads/AdMobIntestitialSwitch.h"
 #include "game/Global/GlobalProperties.h"
-#include "game/Scene/Home/HomeUi.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/services/Providers.h"
 
@@ -140,11 +140,11 @@ void UcaContinu::OnBuy() {
     AdMobBanner::HideBanner();
     LeaveForTheGame();
     GlobalProperties::player->SubStractCoins(kPrice);
-    PlayUiSound(*_packAssets, UiSound::Buy);
+    PlayInterfaceSound(*_packAssets, InterfaceSound::Buy);
 }
 
 void UcaContinu::OnLocked() {
-    PlayUiSound(*_packAssets, UiSound::Lock);
+    PlayInterfaceSound(*_packAssets, InterfaceSound::Lock);
 }
 
 void UcaContinu::OnFree() {

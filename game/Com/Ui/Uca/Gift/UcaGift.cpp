@@ -11,6 +11,7 @@
 #include "game/Bll/Bll.h"
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uca/UcaBand.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
 #include "game/Dal/Analytics/GaVocabulary.h"
@@ -52,7 +53,7 @@ UcaGift::UcaGift(Ludora::LuScene* scene, Ludora::IPackAssets* asset, display::Sp
     const auto uiCom = asset->GetTextureAtlas("UiCom");
     _btClose = std::make_shared<ButtonTexture>(
         [this] {
-            UcaBand::PlaySfx(*_asset, "Bt_Out_Mp3_Sfx");
+            PlayInterfaceSound(*_asset, "Bt_Out_Mp3_Sfx");
             CloseThroughGroup();
         },
         requireTexture(*uiCom, "Comp_Lu_ButtonBack"));
@@ -174,8 +175,8 @@ void UcaGift::OnTouch(display::Event& e) {
 }
 
 void UcaGift::Burst() {
-    UcaBand::PlaySfx(*_asset, "Gift_Mp3_Sfx");
-    UcaBand::PlaySfx(*_asset, "Gift_MultiCoins_Mp3_Sfx");
+    PlayInterfaceSound(*_asset, "Gift_Mp3_Sfx");
+    PlayInterfaceSound(*_asset, "Gift_MultiCoins_Mp3_Sfx");
     for (std::size_t i = 0; i < _emitters.size(); ++i) _emitters[i]->start(kEmitSeconds[i]);
     _flash->Appears();
     _ribbon->Appears();

@@ -1,4 +1,5 @@
 #include "game/Com/Ui/Uca/Leaderboard/UcaLeaderboard.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 
 namespace Vx {
 
@@ -7,8 +8,9 @@ UcaLeaderboard::UcaLeaderboard(Ludora::IPackAssets* asset, Ludora::LuScene* scen
       _packAsset(asset),
       _frame(*this, *asset, "Ico_LeaderboardAndTrophee", {"Ico_Friends"},
              MenuPanelCloseCommand(*this, scene, *asset)) {
-    _frame.tabBar->addEventListener(display::events::Change,
-                                    [this](display::Event&) { PlayUiSound(*_packAsset, UiSound::In); });
+    _frame.tabBar->addEventListener(display::events::Change, [this](display::Event&) {
+        PlayInterfaceSound(*_packAsset, InterfaceSound::In);
+    });
     _frame.tabBar->setSelectedIndex(0);
     const display::Rectangle frame = _frame.panelBase->getBounds(_frame.panelBase.get());
     _listLeaderBoardScore = std::make_shared<ListLeaderBoardScore>(frame.width, frame.height, asset);
@@ -18,7 +20,7 @@ UcaLeaderboard::UcaLeaderboard(Ludora::IPackAssets* asset, Ludora::LuScene* scen
 }
 
 void UcaLeaderboard::Appears(std::any data) {
-    EnterPanelView(kViewName);
+    TrackSceneView(kViewName);
     _listLeaderBoardScore->Refresh();
     UcaVx::Appears(std::move(data));
 }

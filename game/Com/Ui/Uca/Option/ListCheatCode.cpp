@@ -118,14 +118,14 @@ void ListCheatCode::validateCode() {
     auto& used = player->playerSavData.vecCheatCodesUsed;
     const bool redeemed = match && !CheatCodesService::CheatCodeIsAlreadyUse(used, match->code);
     if (redeemed) {
-        PlayUiSound(*_asset, UiSound::Buy);
+        PlayInterfaceSound(*_asset, InterfaceSound::Buy);
         if (!used) used.emplace();
         used->emplace_back(match->code);
         player->AddCoins(match->coins);
         GAnaliticsWrapper::TrackEventCheatCodes(true);
         GameBackendService::UnlockAchivement("achievementCheater");
     } else {
-        PlayUiSound(*_asset, UiSound::Lock);
+        PlayInterfaceSound(*_asset, InterfaceSound::Lock);
         GAnaliticsWrapper::TrackEventCheatCodes(false);
     }
     _input->setText("");

@@ -73,7 +73,7 @@ void SoundRow::step(double delta) {
     _bar->setValue(volume());
     if (auto* manager = dynamic_cast<Ludora::IAssetManager*>(_asset))
         manager->SetVolume(volume(), _kind.soundKind);
-    PlayUiSound(*_asset, delta > 0 ? UiSound::In : UiSound::Out);
+    PlayInterfaceSound(*_asset, delta > 0 ? InterfaceSound::In : InterfaceSound::Out);
 }
 
 ListSound::ListSound(double width, double height, Ludora::IPackAssets* asset)

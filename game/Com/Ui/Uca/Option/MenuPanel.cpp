@@ -1,34 +1,20 @@
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
 
-#include "framework/Core/Asset/Sfx.h"
 #include "framework/Core/LuLudora.h"
 #include "game/Bll/Bll.h"
 #include "game/Com/Ui/ControlBaseExt/ImageQuadCentered.h"
 #include "game/Com/Ui/ControlTheme/CssColor.h"
 #include "game/Com/Ui/ControlTheme/CssSize.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
-#include "game/Dal/Analytics/GAnaliticsWrapper.h"
 #include "game/Dal/Com/Guarded.h"
-#include "game/Gll/ObjUtil/SavedVolume.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 
 namespace Vx {
 
-void PlayUiSound(Ludora::IPackAssets& asset, std::string_view name) {
-    asset.GetSfx(name)->play(SavedVolumeSfx());
-}
-
 SceneContext* CurrentSceneContext() {
     BaseGameSc* scene = GlobalProperties::currentBaseGameSc;
     return scene ? &scene->sceneContext() : nullptr;
-}
-
-void EnterPanelView(std::string_view viewName) {
-    if (SceneContext* context = CurrentSceneContext()) {
-        context->viewName = viewName;
-        GAnaliticsWrapper::TrackViewScene(*context);
-    }
 }
 
 MenuPanelFrame::MenuPanelFrame(display::DisplayObjectContainer& panel, Ludora::IPackAssets& asset,
@@ -78,7 +64,7 @@ std::function<void()> MenuPanelCloseCommand(Ludora::LuUcA& panel, Ludora::LuScen
             world->luUcaManagerOneOfAllVisible.doDisparition(panel);
         else
             panel.Dissapears();
-        PlayUiSound(asset, UiSound::Out);
+        PlayInterfaceSound(asset, InterfaceSound::Out);
     };
 }
 

@@ -15,6 +15,7 @@
 #include "framework/Extension/Uc/LuUcA.h"
 #include "game/Bll/Model/Game/SceneContext.h"
 #include "game/Com/Ui/ControlBase/ButtonTexture.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uc/Com/PanelBase.h"
 #include "platform/ui/TabBar.h"
 
@@ -32,13 +33,10 @@ struct UiSound {
 };
 
 // Plays one of the pack's sounds at the saved effects volume.
-void PlayUiSound(Ludora::IPackAssets& asset, std::string_view name);
+void PlayInterfaceSound(Ludora::IPackAssets& asset, std::string_view name);
 
 // The context of the running game scene, or null when there is none.
 SceneContext* CurrentSceneContext();
-
-// Writes the view name into the running scene's context, then sends its screen view.
-void EnterPanelView(std::string_view viewName);
 
 // Shows the list at `index` and hides the others; an index outside them hides them all.
 template <class List>

@@ -1,4 +1,5 @@
 #include "game/Com/Ui/Uca/Option/UcaOption.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 
 namespace Vx {
 
@@ -21,7 +22,7 @@ UcaOption::UcaOption(Ludora::LuScene* scene, Ludora::IPackAssets* asset, display
 }
 
 void UcaOption::Appears(std::any data) {
-    EnterPanelView(kViewName);
+    TrackSceneView(kViewName);
     UcaVx::Appears(std::move(data));
 }
 
@@ -31,7 +32,7 @@ void UcaOption::Dissapears_OnComplete(std::any data) {
 }
 
 void UcaOption::OnTabChange() {
-    PlayUiSound(*_asset, UiSound::In);
+    PlayInterfaceSound(*_asset, InterfaceSound::In);
     ShowOnlyList(_lists, _frame.tabBar->selectedIndex());
 }
 

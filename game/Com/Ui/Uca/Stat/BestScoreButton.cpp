@@ -55,7 +55,7 @@ void BestScoreButton::onTap(Action action) {
     if (SceneContext* context = CurrentSceneContext())
         GAnaliticsWrapper::TrackEventUI(*context,
                                         action == Action::Leaderboard ? "LeaderBoard" : "Achivements");
-    PlayUiSound(*_asset, UiSound::In);
+    PlayInterfaceSound(*_asset, InterfaceSound::In);
     if (!GameBackendService::IsLoged()) {
         signInOrShowError();
         return;

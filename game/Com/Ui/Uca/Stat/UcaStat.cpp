@@ -1,5 +1,6 @@
 #include "game/Com/Ui/Uca/Stat/UcaStat.h"
 
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
 
 namespace Vx {
@@ -61,7 +62,7 @@ void UcaStat::Dissapears_OnComplete(std::any data) {
 }
 
 void UcaStat::OnTabChange() {
-    PlayUiSound(*_asset, UiSound::In);
+    PlayInterfaceSound(*_asset, InterfaceSound::In);
     const int index = _frame.tabBar->selectedIndex();
     DisplayTab(index);
     if (SceneContext* context = CurrentSceneContext())

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uca/UcaBand.h"
 
 namespace Vx {
@@ -68,19 +69,19 @@ void UcaTuto::Next() {
 }
 
 void UcaTuto::OnNext() {
-    UcaBand::PlaySfx(*_asset, "Bt_In_Mp3_Sfx");
+    PlayInterfaceSound(*_asset, "Bt_In_Mp3_Sfx");
     Next();
 }
 
 void UcaTuto::OnPrevious() {
-    UcaBand::PlaySfx(*_asset, "Bt_In_Mp3_Sfx");
+    PlayInterfaceSound(*_asset, "Bt_In_Mp3_Sfx");
     if (_tutoIndex <= kFirstStep) return;
     --_tutoIndex;
     ShowStep();
 }
 
 void UcaTuto::OnPlay() {
-    UcaBand::PlaySfx(*_asset, "Bt_Out_Mp3_Sfx");
+    PlayInterfaceSound(*_asset, "Bt_Out_Mp3_Sfx");
     Dissapears();
 }
 

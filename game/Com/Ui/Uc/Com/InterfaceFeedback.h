@@ -1,6 +1,6 @@
 #pragma once
-// What every control of the home screen does around its own work: the interface sounds, played
-// from the game's pack at the saved effects volume, and the analytics of the current game scene
+// What every control and panel does around its own work: the interface sounds, played from the
+// game's pack at the saved effects volume, and the analytics of the current game scene
 // (GlobalProperties::currentBaseGameSc), its view name written just before its view is sent and
 // read by every click.
 #include <string_view>

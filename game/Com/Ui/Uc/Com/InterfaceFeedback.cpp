@@ -1,4 +1,4 @@
-#include "game/Scene/Home/HomeUi.h"
+#include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 
 #include "framework/Core/Asset/Sfx.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
