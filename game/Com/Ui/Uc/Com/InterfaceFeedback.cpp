@@ -12,16 +12,21 @@ void PlayInterfaceSound(Ludora::IPackAssets& asset, std::string_view sound) {
     asset.GetSfx(sound)->play(SavedVolumeSfx());
 }
 
-void TrackSceneView(std::string_view viewName) {
+SceneContext* CurrentSceneContext() {
     BaseGameSc* scene = GlobalProperties::currentBaseGameSc;
-    if (!scene) return;
-    scene->sceneContext().viewName = viewName;
-    GAnaliticsWrapper::TrackViewScene(scene->sceneContext());
+    return scene ? &scene->sceneContext() : nullptr;
+}
+
+void TrackSceneView(std::string_view viewName) {
+    SceneContext* context = CurrentSceneContext();
+    if (!context) return;
+    context->viewName = viewName;
+    GAnaliticsWrapper::TrackViewScene(*context);
 }
 
 void TrackSceneClick(std::string_view component) {
-    if (BaseGameSc* scene = GlobalProperties::currentBaseGameSc)
-        GAnaliticsWrapper::TrackEventUI(scene->sceneContext(), component);
+    if (const SceneContext* context = CurrentSceneContext())
+        GAnaliticsWrapper::TrackEventUI(*context, component);
 }
 
 }  // namespace Vx

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/Core/Asset/IPackAssets.h"
+#include "game/Bll/Model/Game/SceneContext.h"
 
 namespace Vx {
 
@@ -17,6 +18,8 @@ struct InterfaceSound {
 };
 
 void PlayInterfaceSound(Ludora::IPackAssets& asset, std::string_view sound);
+// The context of the current game scene, or null when there is none.
+SceneContext* CurrentSceneContext();
 // Writes the view name into the current game scene's context, then sends its screen view.
 void TrackSceneView(std::string_view viewName);
 // A click on `component` in the view the current game scene shows.

@@ -12,11 +12,6 @@
 
 namespace Vx {
 
-SceneContext* CurrentSceneContext() {
-    BaseGameSc* scene = GlobalProperties::currentBaseGameSc;
-    return scene ? &scene->sceneContext() : nullptr;
-}
-
 MenuPanelFrame::MenuPanelFrame(display::DisplayObjectContainer& panel, Ludora::IPackAssets& asset,
                                std::string_view headerIcon, const std::vector<std::string_view>& tabIcons,
                                std::function<void()> onClose) {

@@ -35,9 +35,6 @@ struct UiSound {
 // Plays one of the pack's sounds at the saved effects volume.
 void PlayInterfaceSound(Ludora::IPackAssets& asset, std::string_view name);
 
-// The context of the running game scene, or null when there is none.
-SceneContext* CurrentSceneContext();
-
 // Shows the list at `index` and hides the others; an index outside them hides them all.
 template <class List>
 void ShowOnlyList(const std::vector<std::shared_ptr<List>>& lists, int index) {
