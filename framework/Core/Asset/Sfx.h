@@ -23,16 +23,18 @@ class Sfx : public SfxOf<Sfx> {
 
     // From the start, once; a running play restarts. Volume below 0 counts as 0, pan is clamped.
     void play(double volume = 1, double pan = 0);
-    // `play`, then again from the start after every natural end.
+    // `play`, then again from the start after every natural end, with no gap at the seam.
     void loop(double volume = 1, double pan = 0);
-    // From where the last stop left it, with the volume and pan last applied. Does nothing while
-    // the sound plays.
+    // From where the last stop left it, with the volume and pan last applied; a looping sound then
+    // loops from the start. Does nothing while the sound plays.
     void resume();
 
   private:
     friend class SfxOf<Sfx>;
     static SoundFamily& family();
+    void start(double volume, double pan, bool looping);
     void naturalEnd() override;
+    void passEnd() override;
 };
 
 }  // namespace Ludora

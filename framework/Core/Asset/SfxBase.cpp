@@ -123,12 +123,22 @@ void SfxBase::request(double volume, double pan) {
     appliedVolume_ = std::max(0.0, volume_ * family_.volume(type_));
 }
 
-void SfxBase::startAt(double seconds, int repeats) {
+void SfxBase::startAt(double seconds, int repeats, bool loopsWhole) {
     if (std::isnan(appliedVolume_)) appliedVolume_ = 1;
     if (std::isnan(appliedPan_)) appliedPan_ = 0;
-    voice_ = detail::SoundVoice::start(sound_, seconds, repeats, appliedVolume_, appliedPan_,
-                                       [this] { naturalEnd(); });
+    auto onEnd = [this] { naturalEnd(); };
+    voice_ = loopsWhole ? detail::SoundVoice::startLooping(sound_, seconds, appliedVolume_, appliedPan_, onEnd,
+                                                           [this] { passEnd(); })
+                        : detail::SoundVoice::start(sound_, seconds, repeats, appliedVolume_, appliedPan_, onEnd);
     if (voice_) family_.join(type_, this);
+}
+
+void SfxBase::reapply() {
+    const double volume = volume_, pan = pan_;
+    request(volume, pan);
+    if (!voice_) return;
+    voice_->setPan(appliedPan_);
+    voice_->setVolume(appliedVolume_);
 }
 
 void SfxBase::notifyComplete() {

@@ -104,8 +104,11 @@ class SfxBase {
     // Stores the requested volume and pan and computes the applied ones from the category.
     void request(double volume, double pan);
     // Starts the channel with the applied volume and pan (1 and 0 before any request); the sound
-    // joins its category's playing set when a channel was free.
-    void startAt(double seconds, int repeats);
+    // joins its category's playing set when a channel was free. `loopsWhole`: after the part from
+    // `seconds`, the whole sound plays over and over with no gap, and passEnd follows each pass.
+    void startAt(double seconds, int repeats, bool loopsWhole = false);
+    // Applies the requested volume and pan again with the category's current values.
+    void reapply();
     bool looping_ = false;
     double remembered_ = 0;  // seconds
 
@@ -118,6 +121,8 @@ class SfxBase {
   private:
     // The mixer's end of the running channel.
     virtual void naturalEnd() = 0;
+    // The end of one pass of a channel that loops on.
+    virtual void passEnd() {}
 
     std::shared_ptr<const Sound> sound_;
     SoundFamily& family_;

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "framework/Core/Asset/MixerLink.h"
 #include "framework/Core/Asset/SoundClock.h"
@@ -60,7 +62,45 @@ int claimChannel(std::uint64_t serial) {
 Uint8 gain(double g) {
     return static_cast<Uint8>(std::lround(std::clamp(g, 0.0, 1.0) * 255));
 }
+
+// What a looping channel plays, in the mixer's format: silence that its feed overwrites. One
+// quarter of a second, shared by every looping channel and kept for the run.
+Mix_Chunk* silence(const MixerFormat& format) {
+    static std::vector<Uint8>* bytes = nullptr;
+    static Mix_Chunk* chunk = nullptr;
+    const auto size = static_cast<std::size_t>(format.frequency / 4 * format.frameBytes);
+    if (chunk && bytes->size() == size) return chunk;
+    if (chunk) Mix_FreeChunk(chunk);
+    if (!bytes) bytes = new std::vector<Uint8>();
+    bytes->assign(size, 0);
+    chunk = Mix_QuickLoad_RAW(bytes->data(), static_cast<Uint32>(size));
+    return chunk;
+}
 }  // namespace
+
+unsigned copyLooped(const Uint8* sound, Uint32 soundBytes, Uint32& cursor, Uint8* out, Uint32 length) {
+    unsigned passes = 0;
+    while (length > 0 && soundBytes > 0) {
+        const Uint32 n = std::min(length, soundBytes - cursor);
+        std::memcpy(out, sound + cursor, n);
+        out += n;
+        length -= n;
+        cursor += n;
+        if (cursor == soundBytes) {
+            cursor = 0;
+            ++passes;
+        }
+    }
+    return passes;
+}
+
+// A looping channel's feed, read and moved by the audio thread only once the channel plays.
+struct SoundVoice::Loop {
+    const Uint8* sound;
+    Uint32 soundBytes;
+    Uint32 cursor;
+    std::uint64_t serial;
+};
 
 SoundVoice::SoundVoice(std::shared_ptr<const Sound> sound, double from, int repeats,
                        std::function<void()> onEnd)
@@ -82,37 +122,71 @@ SoundVoice::~SoundVoice() {
 std::unique_ptr<SoundVoice> SoundVoice::start(std::shared_ptr<const Sound> sound, double fromSeconds,
                                               int repeats, double volume, double pan,
                                               std::function<void()> onEnd) {
+    if (!sound || !sound->chunk() || openMixer().frequency == 0) return nullptr;
+    std::unique_ptr<SoundVoice> voice(
+        new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), repeats, std::move(onEnd)));
+    Uint32 skipped = 0;
+    Mix_Chunk* chunk = voice->rest(&skipped);
+    if (!chunk) return voice;
+    if (skipped > 0) chunk = voice->part_ = Mix_QuickLoad_RAW(chunk->abuf + skipped, chunk->alen - skipped);
+    if (!chunk || !voice->play(chunk, volume, pan)) return nullptr;
+    return voice;
+}
+
+std::unique_ptr<SoundVoice> SoundVoice::startLooping(std::shared_ptr<const Sound> sound, double fromSeconds,
+                                                     double volume, double pan, std::function<void()> onEnd,
+                                                     std::function<void()> onPass) {
     if (!sound || !sound->chunk()) return nullptr;
     const MixerFormat format = openMixer();
     if (format.frequency == 0) return nullptr;
-    Mix_Chunk* whole = sound->chunk();
-    const auto frames = static_cast<Uint32>(std::max(0.0, std::round(fromSeconds * format.frequency)));
-    const Uint32 skip = std::min<Uint32>(frames * static_cast<Uint32>(format.frameBytes), whole->alen);
-
     std::unique_ptr<SoundVoice> voice(
-        new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), repeats, std::move(onEnd)));
-    if (skip == whole->alen) {
-        // Nothing left to play: it ends as a played sound would.
-        const std::uint64_t serial = voice->serial_;
-        runtime::MainQueue::post([serial] { deliverEnd(serial); });
-        return voice;
-    }
-    Mix_Chunk* chunk = whole;
-    if (skip > 0) chunk = voice->part_ = Mix_QuickLoad_RAW(whole->abuf + skip, whole->alen - skip);
-    if (!chunk || !voice->play(chunk, volume, pan)) return nullptr;
+        new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), -1, std::move(onEnd)));
+    voice->onPass_ = std::move(onPass);
+    Uint32 skipped = 0;
+    Mix_Chunk* whole = voice->rest(&skipped);
+    if (!whole) return voice;
+    voice->loop_.reset(new Loop{whole->abuf, whole->alen, skipped, voice->serial_});
+    if (!voice->play(silence(format), volume, pan)) return nullptr;
     return voice;
+}
+
+Mix_Chunk* SoundVoice::rest(Uint32* skipped) {
+    const MixerFormat format = openMixer();
+    Mix_Chunk* whole = sound_->chunk();
+    const auto frames = static_cast<Uint32>(std::round(from_ * format.frequency));
+    *skipped = std::min<Uint32>(frames * static_cast<Uint32>(format.frameBytes), whole->alen);
+    if (*skipped < whole->alen) return whole;
+    // Nothing left to play: it ends as a played sound would.
+    const std::uint64_t serial = serial_;
+    runtime::MainQueue::post([serial] { deliverEnd(serial); });
+    return nullptr;
 }
 
 bool SoundVoice::play(Mix_Chunk* chunk, double volume, double pan) {
     const int c = claimChannel(serial_);
     if (c < 0) return false;
     channel_ = c;
+    // The feed goes first: the pan is an effect too, and it must see the sound, not the silence.
+    if (loop_ && Mix_RegisterEffect(c, &SoundVoice::feedLoop, nullptr, loop_.get()) == 0) {
+        release(c, serial_);
+        channel_ = -1;
+        return false;
+    }
     setVolume(volume);
     setPan(pan);
     if (Mix_PlayChannel(c, chunk, repeats_) == c) return true;
+    Mix_UnregisterAllEffects(c);
     release(c, serial_);
     channel_ = -1;
     return false;
+}
+
+void SDLCALL SoundVoice::feedLoop(int, void* stream, int length, void* loop) {
+    auto* feed = static_cast<Loop*>(loop);
+    const unsigned passes = copyLooped(feed->sound, feed->soundBytes, feed->cursor, static_cast<Uint8*>(stream),
+                                       static_cast<Uint32>(std::max(0, length)));
+    const std::uint64_t serial = feed->serial;
+    for (unsigned i = 0; i < passes; ++i) runtime::MainQueue::post([serial] { deliverPass(serial); });
 }
 
 double SoundVoice::position() const {
@@ -120,6 +194,7 @@ double SoundVoice::position() const {
     const double span = length - from_;
     if (span <= 0) return length;
     const double elapsed = std::max(0.0, (SoundClock::milliseconds() - startedAt_) / 1000.0);
+    if (loop_) return elapsed < span ? from_ + elapsed : std::fmod(elapsed - span, length);
     return from_ + (repeats_ > 0 ? std::fmod(elapsed, span) : std::min(elapsed, span));
 }
 
@@ -141,6 +216,15 @@ void SoundVoice::channelFinished(int channel) {
         serial = std::exchange(gOwners[static_cast<std::size_t>(channel)], 0);
     }
     if (serial != 0) runtime::MainQueue::post([serial] { deliverEnd(serial); });
+}
+
+void SoundVoice::deliverPass(std::uint64_t serial) {
+    auto& voices = liveVoices();
+    auto it = voices.find(serial);
+    if (it == voices.end() || !it->second->onPass_) return;
+    // The pass function may destroy the voice, and with it the function itself.
+    std::function<void()> onPass = it->second->onPass_;
+    onPass();
 }
 
 void SoundVoice::deliverEnd(std::uint64_t serial) {

@@ -2,10 +2,14 @@
 // One start of a decoded sound on a mixer channel. The mixer reports a channel's end from its own
 // thread; the report reaches the voice's end function on the game thread, at the next drain of the
 // main queue, unless the voice was destroyed first. Destroying a voice halts its channel without
-// a report. Game thread only, except channelFinished.
+// a report. A looping voice never ends by itself: the audio thread feeds the channel the sound over
+// and over with no gap at the seam, and each pass's end reaches its pass function the same way.
+// Game thread only, except channelFinished.
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include <SDL_stdinc.h>
 
 #include "framework/Core/Asset/Sound.h"
 
@@ -18,6 +22,12 @@ class SoundVoice {
     static std::unique_ptr<SoundVoice> start(std::shared_ptr<const Sound> sound, double fromSeconds,
                                              int repeats, double volume, double pan,
                                              std::function<void()> onEnd);
+    // Plays `sound` from `fromSeconds` to its end, then the whole sound from 0, over and over.
+    // `onPass` (may be empty) runs after each end passed. Null as `start` is; a start at or past the
+    // end ends at the next drain, as `start` does.
+    static std::unique_ptr<SoundVoice> startLooping(std::shared_ptr<const Sound> sound, double fromSeconds,
+                                                    double volume, double pan, std::function<void()> onEnd,
+                                                    std::function<void()> onPass);
     ~SoundVoice();
     SoundVoice(const SoundVoice&) = delete;
     SoundVoice& operator=(const SoundVoice&) = delete;
@@ -34,9 +44,14 @@ class SoundVoice {
     static void channelFinished(int channel);
 
   private:
+    struct Loop;
     SoundVoice(std::shared_ptr<const Sound> sound, double from, int repeats, std::function<void()> onEnd);
+    // The part of the sound from `from_`, or null with the end already posted when nothing is left.
+    Mix_Chunk* rest(Uint32* skipped);
     bool play(Mix_Chunk* chunk, double volume, double pan);
     static void deliverEnd(std::uint64_t serial);
+    static void deliverPass(std::uint64_t serial);
+    static void SDLCALL feedLoop(int channel, void* stream, int length, void* loop);
 
     std::shared_ptr<const Sound> sound_;
     Mix_Chunk* part_ = nullptr;  // the tail played by a start past 0; owned
@@ -44,8 +59,14 @@ class SoundVoice {
     int repeats_;
     double startedAt_;  // sound clock, ms
     std::function<void()> onEnd_;
+    std::function<void()> onPass_;
     std::uint64_t serial_;
     int channel_ = -1;
+    std::unique_ptr<Loop> loop_;  // read by the audio thread while the channel plays
 };
+
+// Copies `length` bytes of `sound` (`soundBytes` long) played over and over into `out`, from
+// `cursor`, which moves on and wraps to 0 at the end. Gives how many times the end was passed.
+unsigned copyLooped(const Uint8* sound, Uint32 soundBytes, Uint32& cursor, Uint8* out, Uint32 length);
 
 }  // namespace Ludora::detail

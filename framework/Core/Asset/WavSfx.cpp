@@ -1,5 +1,7 @@
 #include "framework/Core/Asset/WavSfx.h"
 
+#include <utility>
+
 namespace Ludora {
 
 SoundFamily& WavSfx::family() {
@@ -11,7 +13,7 @@ SoundFamily& WavSfx::family() {
 void WavSfx::play(double volume, double pan, bool loop) {
     if (playing()) stop();
     request(volume, pan);
-    resumedTail_ = false;
+    tailPlaying_ = false;
     startAt(0, loop ? kLoopRepeats : 0);
     looping_ = loop;
     remembered_ = 0;
@@ -19,18 +21,22 @@ void WavSfx::play(double volume, double pan, bool loop) {
 
 void WavSfx::resume() {
     if (playing()) return;
-    // The mixer would repeat only the rest; the whole sound loops once the rest has played.
-    resumedTail_ = looping_ && remembered_ > 0;
-    startAt(remembered_, looping_ && !resumedTail_ ? kLoopRepeats : 0);
+    // The mixer would repeat only the rest: a looping sound plays the rest, then the whole sound.
+    tailPlaying_ = looping_ && remembered_ > 0;
+    if (tailPlaying_) startAt(remembered_, 0, true);
+    else startAt(remembered_, looping_ ? kLoopRepeats : 0);
     remembered_ = 0;
+}
+
+// Only the rest's end counts: from there the whole sound loops, as the mixer's repeats would.
+void WavSfx::passEnd() {
+    if (!std::exchange(tailPlaying_, false)) return;
+    remembered_ = 0;
+    notifyComplete();
 }
 
 void WavSfx::naturalEnd() {
     stop();
-    if (looping_ && resumedTail_) {
-        resumedTail_ = false;
-        startAt(0, kLoopRepeats);
-    }
     remembered_ = 0;
     notifyComplete();
 }

@@ -24,7 +24,8 @@ class WavSfx : public SfxOf<WavSfx> {
     friend class SfxOf<WavSfx>;
     static SoundFamily& family();
     void naturalEnd() override;
-    bool resumedTail_ = false;
+    void passEnd() override;
+    bool tailPlaying_ = false;  // a resumed loop plays its rest before the whole sound loops
 };
 
 }  // namespace Ludora

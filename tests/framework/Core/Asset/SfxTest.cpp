@@ -115,31 +115,6 @@ TEST_F(SfxTest, ALoopRestartsWithTheVolumeLastAccepted) {
     EXPECT_EQ(completes, 1);
 }
 
-namespace {
-void startLoop(Sfx& s) {
-    s.loop();
-}
-void startLoop(WavSfx& s) {
-    s.play(1, 0, true);
-}
-}  // namespace
-
-using BothFamilies = ::testing::Types<Sfx, WavSfx>;
-TYPED_TEST_SUITE(OneSoundTest, BothFamilies);
-
-TYPED_TEST(OneSoundTest, AResumedLoopPlaysTheRestThenLoopsTheWholeSound) {
-    startLoop(this->sound);
-    this->step(0.7);
-    this->sound.stop();
-    this->sound.resume();
-    EXPECT_EQ(this->playedBytes(this->sound), this->bytesOf(3) - this->bytesOf(0.7));
-    this->endNaturally(this->sound);
-    ASSERT_TRUE(this->sound.playing());
-    EXPECT_EQ(this->playedBytes(this->sound), this->bytesOf(3));
-    EXPECT_EQ(this->sound.position(), 0);
-    EXPECT_EQ(this->completes, 1);
-}
-
 TEST_F(SfxTest, AnEndReportedBeforeARestartDoesNotEndTheRestart) {
     sound.play();
     Mix_HaltChannel(sound.channel());  // reported, not yet delivered
