@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -69,8 +68,8 @@ class AssetPacksTest : public SfxFixture {
   protected:
     void SetUp() override {
         SfxFixture::SetUp();
-        if (!embedded::find("MissileLauncher04_Mp3_01_Sfx"))
-            GTEST_SKIP() << "the sounds are not embedded yet: the game pack cannot be made";
+        // Every member a pack declares must be in the executable: a missing one is a build fault.
+        ASSERT_NE(embedded::find("MissileLauncher04_Mp3_01_Sfx"), nullptr) << "the sounds are not embedded";
         game = std::make_unique<AssetGame>(1);
     }
     void TearDown() override {
@@ -90,13 +89,12 @@ TEST(AssetPackMembers, BothPacksDeclareEveryMemberWithItsKind) {
 
 TEST_F(AssetPacksTest, EveryEmbeddedMemberResolvesAndEveryAtlasHoldsItsPictures) {
     AssetsSplach splach(1);
-    std::vector<std::string> notEmbedded;
     for (auto [pack, members] :
          {std::pair<Ludora::AbstractAssetEmb*, const std::vector<AssetMember>*>{&splach, &kSplachMembers},
           {game.get(), &kGameMembers}}) {
         for (const AssetMember& m : *members) {
             if (!embedded::find(m.name)) {
-                notEmbedded.emplace_back(m.name);
+                ADD_FAILURE() << m.name << " is declared but not embedded";
                 continue;
             }
             EXPECT_TRUE(resolves(*pack, m)) << m.name;
@@ -119,12 +117,6 @@ TEST_F(AssetPacksTest, EveryEmbeddedMemberResolvesAndEveryAtlasHoldsItsPictures)
             EXPECT_TRUE(std::any_of(sequences.begin(), sequences.end(),
                                     [&](const std::string& s) { return name.starts_with(s); }))
                 << atlasName << ": " << name << " belongs to no frame sequence";
-    }
-    if (!notEmbedded.empty()) {
-        std::string list;
-        for (const std::string& n : notEmbedded) list += " " + n;
-        std::cout << "[   NOTE   ] " << notEmbedded.size()
-                  << " members are not embedded yet and were not looked up:" << list << "\n";
     }
 }
 
