@@ -16,4 +16,6 @@ foreach(_setting IN LISTS VX_ACCOUNT_SETTINGS)
 endforeach()
 set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/GlobalConf.cpp PROPERTIES
     COMPILE_DEFINITIONS "${_vx_conf_definitions}")
+# The configuration's own test compiles GlobalConf.cpp again with settings of its choosing.
+set_property(GLOBAL PROPERTY VX_CONF_DEFINITIONS "${_vx_conf_definitions}")
 list(APPEND VX_GAME_SOURCES ${CMAKE_CURRENT_LIST_DIR}/GlobalConf.cpp)

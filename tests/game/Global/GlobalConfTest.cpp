@@ -22,6 +22,8 @@ struct Switches {
 }  // namespace
 
 TEST(GlobalConf, TheProductionSwitchSetsEverySwitchBothWays) {
+    // Before any switch is written the analytics id is the production one.
+    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, "UA-prod-id");
     // Values a test or a debug panel may have left behind are overwritten.
     GlobalConf::DEBUG_PLANE_DEADABLE = false;
     GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER = true;
@@ -29,16 +31,13 @@ TEST(GlobalConf, TheProductionSwitchSetsEverySwitchBothWays) {
     GlobalConf::isProdVersion(false);
     EXPECT_FALSE(GlobalConf::isProdVersion());
     EXPECT_EQ(Switches::now(), (Switches{3, true, true, false, false, false}));
-    const std::string debugId = GlobalConf::GoogleAnalyticsId;
-    EXPECT_NE(debugId, "left over");
+    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, "UA-debug-id");
 
     GlobalConf::isProdVersion(true);
     EXPECT_TRUE(GlobalConf::isProdVersion());
     EXPECT_EQ(Switches::now(), (Switches{0, false, true, false, false, false}));
-    const std::string productionId = GlobalConf::GoogleAnalyticsId;
+    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, "UA-prod-id");
 
     GlobalConf::isProdVersion(false);
-    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, debugId);
-    GlobalConf::isProdVersion(true);
-    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, productionId);
+    EXPECT_EQ(GlobalConf::GoogleAnalyticsId, "UA-debug-id");
 }
