@@ -1,6 +1,6 @@
 // One frame of the game world (entity updates, scaled clocks, physics step, drawing through the
-// null back end) with every pool full of live entities, headless. Entities still standing in for
-// their full classes do less than those will: the figure is a floor.
+// null back end) with every pool full of live entities, headless: as many as the world can hold at
+// once, so no wave costs more.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -24,8 +24,9 @@ class SurvivalSc;
 class SurvivalMode : public Ludora::ISceneManagable, public IContinuable {
   public:
     static constexpr int kFramesToGameOver = 60;
-    // T(x) = ceil(x × timeNumerator / timeDenominator), worked out in whole numbers: 235 × 0.8 in
-    // binary floating point lies just above 188 and would round up to 189.
+    // T(x) = ceil(x × timeNumerator / timeDenominator), worked out in whole numbers so that the result
+    // is exact for any factor: the three levels' factors happen to round well in doubles, but one
+    // such as 1.1 does not (50 × 1.1 lies just above 55 and would round up to 56).
     struct ScoreRule {
         int timeNumerator, timeDenominator;
         int perMissileAvoided, perMissileKilled;
