@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "framework/Extension/FileStorage/LuField.h"
+#include "framework/Helper/HlpObject.h"
 
 namespace Ludora {
 
@@ -48,6 +50,15 @@ class LuMapper {
         std::map<LuMapKey, R> map;
         for (const R& record : list) map.insert_or_assign(ToKey(key->get(record)), record);
         return map;
+    }
+
+    // Each plain object (an AMF 3 value) made a new record, in order (HlpObject::ObjectToNewTypedObject).
+    template <class R>
+    static std::vector<R> vecToVec(std::span<const amf::Value> list) {
+        std::vector<R> records;
+        records.reserve(list.size());
+        for (const amf::Value& plain : list) records.push_back(HlpObject::ObjectToNewTypedObject<R>(plain));
+        return records;
     }
 
     // The attribute conversion of one field; exposed for the table-driven tests of the rules.
