@@ -1,6 +1,7 @@
 list(APPEND VX_FRAMEWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/HlpDisplayObject.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HlpGpu.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/HlpObject.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HlpScreen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HlpString.cpp
     ${CMAKE_CURRENT_LIST_DIR}/HlpTime.cpp)

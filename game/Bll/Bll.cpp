@@ -15,6 +15,7 @@
 #include "game/Bll/Model/Player/GiftLevelRules.h"
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Bll/Model/Player/SaveClassAliases.h"
+#include "game/Com/Ui/Uc/Com/UcSaveNotice.h"
 #include "game/Dal/Ads/AdMobIntestitialSwitch.h"
 #include "game/Dal/Analytics/DayCounter.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
@@ -90,7 +91,9 @@ Bll::Bll() {
 Bll::~Bll() = default;
 
 std::string Bll::SaveFilePath() {
-    return (runtime::Storage::applicationStorageDirectory() / std::string(GlobalConf::FILE_NAME_PALYER_DATA)).string();
+    const std::filesystem::path folder = runtime::Storage::applicationStorageDirectory();
+    if (folder.empty()) return "";
+    return (folder / std::string(GlobalConf::FILE_NAME_PALYER_DATA)).string();
 }
 
 void Bll::LoadOrCreateProfile() {
@@ -181,7 +184,19 @@ void Bll::CountDay() {
     session.lastAppLaunchedDate = Ludora::LuDate{step.lastAppLaunchedDate};
 }
 
-void Bll::SavPlayerdata_Local() { Ludora::StorageDataManager::Save(player().playerSavData, SaveFilePath()); }
+void Bll::SavPlayerdata_Local() {
+    // Every save point passes here, so that the player hears of a failure whichever one it was.
+    try {
+        const std::string path = SaveFilePath();
+        // Never a bare file name: it would land in whatever folder the game was started from.
+        if (path.empty()) throw std::runtime_error("no folder to save in: the user has no home folder");
+        Ludora::StorageDataManager::Save(player().playerSavData, path);
+    } catch (const std::exception& e) {
+        UcSaveNotice::SaveFailed(e.what());
+        throw;
+    }
+    UcSaveNotice::SaveSucceeded();
+}
 
 void Bll::TraceRetentionStat() {
     auto& data = player().playerSavData;

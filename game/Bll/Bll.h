@@ -56,7 +56,7 @@ public:
     GlobalisationService& globalisationService() { return globalisationService_; }
 
     // Writes the profile to the save file (after copying the previous one to ".bak"); throws when
-    // the write fails.
+    // the write fails, after telling the player (UcSaveNotice).
     void SavPlayerdata_Local();
     // Reports the day that has just ended and clears the daily statistics.
     void TraceRetentionStat();
@@ -65,7 +65,7 @@ public:
     Reward GetRewardCoin(std::int32_t level) const;
     Reward GetFreeCamCoin(std::int32_t level) const;
 
-    // The save file: "vx.sav" in the application storage folder.
+    // The save file: "vx.sav" in the application storage folder; "" when there is no such folder.
     static std::string SaveFilePath();
     // Makes the game asset pack at a texture scale (an AssetGame); tests put a pack of their own.
     static inline std::function<std::shared_ptr<Ludora::AbstractAssetEmb>(int scale)> makeAssetPack;

@@ -1,11 +1,9 @@
 #include "platform/runtime/Files.h"
 
-#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
@@ -95,44 +93,5 @@ bool createDirectories(const fs::path& path) {
 }
 
 }  // namespace files
-
-namespace {
-std::string& appName() {
-    static std::string name = "Volantrix";
-    return name;
-}
-
-fs::path homeFolder() {
-    const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) : fs::temp_directory_path();
-}
-
-fs::path xdgFolder(const char* variable, const char* fallbackUnderHome) {
-    const char* value = std::getenv(variable);
-    if (value && *value && fs::path(value).is_absolute()) return fs::path(value);
-    return homeFolder() / fallbackUnderHome;
-}
-
-fs::path madeFolder(fs::path folder) {
-    files::createDirectories(folder);
-    return folder;
-}
-}  // namespace
-
-void Storage::setApplicationName(std::string name) { appName() = std::move(name); }
-const std::string& Storage::applicationName() { return appName(); }
-
-fs::path Storage::applicationStorageDirectory() {
-    if (char* pref = SDL_GetPrefPath("", appName().c_str())) {
-        fs::path folder(pref);
-        SDL_free(pref);
-        return madeFolder(folder);
-    }
-    return madeFolder(xdgFolder("XDG_DATA_HOME", ".local/share") / appName());
-}
-
-fs::path Storage::documentsDirectory() { return madeFolder(xdgFolder("XDG_DOCUMENTS_DIR", "Documents")); }
-
-fs::path Storage::cacheDirectory() { return madeFolder(xdgFolder("XDG_CACHE_HOME", ".cache")); }
 
 }  // namespace runtime

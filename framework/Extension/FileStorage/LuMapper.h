@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include "framework/Extension/FileStorage/LuField.h"
+#include "framework/Helper/HlpObject.h"
 
 namespace Ludora {
 
@@ -23,7 +25,8 @@ using LuMapKey = std::variant<std::int64_t, std::string>;
 class LuMapper {
   public:
     // One new record per `record` child of the root, in document order. `dataSet` is a document or
-    // its root element. An attribute that names no field raises std::runtime_error.
+    // its root element. An attribute that names no field raises std::runtime_error, unless its text
+    // is "NaN".
     template <class R>
     static std::vector<R> XmlToList(const pugi::xml_node& dataSet) {
         std::vector<R> list;
@@ -49,12 +52,22 @@ class LuMapper {
         return map;
     }
 
+    // Each plain object (an AMF 3 value) made a new record, in order (HlpObject::ObjectToNewTypedObject).
+    template <class R>
+    static std::vector<R> vecToVec(std::span<const amf::Value> list) {
+        std::vector<R> records;
+        records.reserve(list.size());
+        for (const amf::Value& plain : list) records.push_back(HlpObject::ObjectToNewTypedObject<R>(plain));
+        return records;
+    }
+
     // The attribute conversion of one field; exposed for the table-driven tests of the rules.
     template <class R>
     static void ApplyAttribute(R& record, std::string_view name, std::string_view text) {
+        // Before the lookup: "NaN" leaves any column unset, even one the record does not have.
+        if (text == "NaN") return;
         const Field<R>* f = FindField<R>(name);
         if (f == nullptr) ThrowUnknownField(name);
-        if (text == "NaN") return;
         FieldValue converted = Convert(f->kind, f->get(record), text);
         if (!std::holds_alternative<std::monostate>(converted)) f->set(record, std::move(converted));
     }

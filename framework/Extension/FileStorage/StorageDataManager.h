@@ -53,6 +53,16 @@ class StorageDataManager {
 
     static std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
+    // Folders as path texts; the game uses none of them. The application's private storage folder
+    // (made on first use); the user's documents folder and the system cache folder, each with a
+    // sub-folder named after the application id (LuApp::getAppId); the user's home folder; the
+    // installed application's folder. "" where the system has none.
+    static std::string applicationStorageDirectory();
+    static std::string documentsDirectory();
+    static std::string cacheDirectory();
+    static std::string userDirectory();
+    static std::string applicationDirectory();
+
   private:
     static void RegisterAlias(std::string alias);
 };

@@ -88,9 +88,17 @@ TEST(LuMapperConversion, EachKindFollowsTheTable) {
     }
 }
 
-TEST(LuMapperConversion, AnAttributeThatNamesNoFieldIsAnError) {
+TEST(LuMapperConversion, AnAttributeThatNamesNoFieldIsAnErrorUnlessItHoldsNaN) {
     Row r;
     EXPECT_THROW(LuMapper::ApplyAttribute(r, "missing", "1"), std::runtime_error);
+    EXPECT_THROW(LuMapper::ApplyAttribute(r, "missing", "nan"), std::runtime_error);
+    // "NaN" is skipped before the field is looked up: a row may leave any column unset.
+    EXPECT_NO_THROW(LuMapper::ApplyAttribute(r, "missing", "NaN"));
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(R"(<rows><record whole="4" missing="NaN"/></rows>)"));
+    const std::vector<Row> rows = LuMapper::XmlToList<Row>(doc);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].whole, 4);
 }
 
 pugi::xml_document Parse(const char* xml) {
