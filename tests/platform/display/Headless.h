@@ -1,8 +1,11 @@
 #pragma once
 // Headless drawing for tests: an engine that only counts draw calls, and pictures read back.
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Engine.h"
 #include "platform/display/RenderToImage.h"
@@ -35,6 +38,16 @@ struct Picture {
         return n;
     }
 };
+
+// The PNG encoding of a surface (which stays the caller's).
+inline std::vector<std::uint8_t> encodePng(SDL_Surface* s) {
+    std::vector<std::uint8_t> bytes(std::size_t{1} << 20);
+    SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    const bool written = IMG_SavePNG_RW(s, rw, 0) == 0;
+    bytes.resize(written ? static_cast<std::size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    return bytes;
+}
 
 // An 800 × 450 engine on the null back end, started.
 struct CountingEngine {
