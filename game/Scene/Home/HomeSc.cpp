@@ -156,9 +156,10 @@ void HomeSc::RegisterWithConsole() {
     Ludora::LuConsole::function02 = [this, alive] {
         if (!alive.expired()) ucGameSimuDbg->setVisible(false);
     };
-    // The display layer cannot drop its GPU context on request: the hook reports the driver only.
+    // The context-loss check: the context comes back at the next drain, before the next frame.
     Ludora::LuConsole::function03 = [] {
         Ludora::LuConsole::Trace(Ludora::HlpGpu::driverInfo());
+        if (display::Engine* gpu = Ludora::LuLudora::gpu()) gpu->dropContext();
         Ludora::LuConsole::Trace(Ludora::HlpGpu::driverInfo());
     };
     Ludora::LuConsole::functionBack = [] {};
