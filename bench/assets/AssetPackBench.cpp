@@ -1,7 +1,10 @@
 // The game pack made ready: creating AssetGame (fonts registered, bitmap font built, launch sound
-// warmed up) and the first lookup of every atlas it carries, which decodes each sheet. Headless:
-// SDL's dummy audio and video drivers unless the environment names others.
+// warmed up) and the first lookup of every atlas it carries, which decodes each sheet. Then the
+// memory its sheets keep once uploaded. Headless: SDL's dummy audio and video drivers unless the
+// environment names others.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <memory>
@@ -10,6 +13,7 @@
 
 #include "assets/Embedded.h"
 #include "game/AssetPack/AssetGame.h"
+#include "platform/display/TextureAtlas.h"
 
 namespace {
 
@@ -36,6 +40,49 @@ void BM_AssetGameReady(benchmark::State& state) {
     state.counters["atlases"] = static_cast<double>(atlases.size());
 }
 BENCHMARK(BM_AssetGameReady)->Unit(benchmark::kMillisecond);
+
+// Bytes of the C heap in use, small blocks and mapped ones (decoded sheets are mapped).
+double heapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd);
+}
+
+// Every sheet decoded and uploaded to a renderer that is then gone: what stays on the heap is what
+// the textures keep. Arg 0, the baseline: pixels kept, as textures from passing bytes do; arg 1:
+// the pack's textures, which drop them once uploaded (on a phone the upload lives on the GPU).
+void BM_SheetsHeldAfterUpload(benchmark::State& state) {
+    const bool pack = state.range(0) == 1;
+    const std::vector<std::string> atlases = embeddedAtlases();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    double held = 0, decoded = 0;
+    for (auto _ : state) {
+        auto assets = std::make_unique<Vx::AssetGame>(1);
+        const double before = heapInUse();
+        std::vector<display::TexturePtr> sheets;
+        for (const std::string& atlas : atlases) {
+            const auto* png = embedded::find(atlas + "_SpritesSheet");
+            sheets.push_back(pack ? assets->GetTextureAtlas(atlas)->texture()
+                                  : display::Texture::fromImageBytes(png->bytes));
+        }
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        for (const auto& sheet : sheets) sheet->base()->textureFor(renderer);
+        for (const auto& sheet : sheets) sheet->base()->forgetRenderer(renderer);
+        SDL_DestroyRenderer(renderer);
+        held = heapInUse() - before;
+        decoded = 0;
+        for (const auto& sheet : sheets)
+            decoded += 4.0 * sheet->base()->pixelWidth() * sheet->base()->pixelHeight();
+        state.PauseTiming();
+        sheets.clear();
+        assets.reset();
+        state.ResumeTiming();
+    }
+    SDL_FreeSurface(target);
+    state.counters["sheets"] = static_cast<double>(atlases.size());
+    state.counters["decoded MiB"] = decoded / (1 << 20);
+    state.counters["held MiB"] = held / (1 << 20);
+}
+BENCHMARK(BM_SheetsHeldAfterUpload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "framework/Debug/LuTrace.h"
 #include "framework/Enums/LudoraEnums.h"
 #include "framework/Events/LudoraEvent.h"
+#include "framework/Helper/HlpGpu.h"
 #include "framework/Helper/HlpScreen.h"
 #include "framework/LuTools/LuDevice.h"
 #include "platform/runtime/Audio.h"
@@ -179,7 +180,7 @@ std::string LuLudora::runInfo() {
     State& s = st();
     if (!s.isReady || !s.gpu) return "";
     std::string driver = "none", profile = "headless";
-    if (SDL_Renderer* r = s.gpu->backend().sdlRenderer()) {
+    if (SDL_Renderer* r = HlpGpu::renderer()) {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(r, &info) == 0) {
             driver = info.name;

@@ -33,7 +33,7 @@ const embedded::File& member(std::string_view name) {
 }
 
 display::TexturePtr texture(std::string_view name) {
-    return display::Texture::fromImageBytes(member(name).bytes);
+    return display::Texture::fromEmbeddedBytes(member(name).bytes);
 }
 
 // The console font under its own name, which is returned.

@@ -1,5 +1,7 @@
 #include "platform/display/Engine.h"
 
+#include <utility>
+
 #include "platform/display/StatsOverlay.h"
 #include "platform/runtime/MainQueue.h"
 
@@ -14,16 +16,14 @@ Engine::Engine(runtime::NativeStage& native, Rectangle viewPort, RootFactory roo
       stage_(std::make_shared<Stage>(viewPort.width, viewPort.height, 0)),
       backend_(std::move(backend)),
       viewPort_(viewPort),
-      rootFactory_(std::move(rootFactory)) {
+      rootFactory_(std::move(rootFactory)),
+      ownsBackend_(backend_ == nullptr) {
     gCurrent = this;
     frameListener_ = native_.addEventListener(runtime::events::EnterFrame, [this](runtime::Event& e) {
         advanceFrame(static_cast<runtime::FrameEvent&>(e).passedTime);
     });
     pointerListener_ = native_.addEventListener(runtime::events::Pointer, [this](runtime::Event& e) { onPointer(e); });
-    std::weak_ptr<bool> alive = alive_;
-    runtime::MainQueue::post([this, alive] {
-        if (alive.lock()) createContextNow();
-    });
+    createContextAtNextDrain();
 }
 
 Engine::~Engine() {
@@ -40,6 +40,13 @@ Engine::~Engine() {
 
 Engine* Engine::current() { return gCurrent; }
 
+void Engine::createContextAtNextDrain() {
+    std::weak_ptr<bool> alive = alive_;
+    runtime::MainQueue::post([this, alive] {
+        if (alive.lock()) createContextNow();
+    });
+}
+
 void Engine::createContextNow() {
     if (contextReady_) return;
     contextReady_ = true;
@@ -48,12 +55,24 @@ void Engine::createContextNow() {
         else backend_ = std::make_unique<NullBackend>(native_.fullScreenWidth(), native_.fullScreenHeight());
     }
     painter_ = std::make_unique<Painter>(*backend_);
-    if (rootFactory_) {
-        root_ = rootFactory_();
+    // The root comes with the first context only.
+    if (RootFactory factory = std::exchange(rootFactory_, nullptr)) {
+        root_ = factory();
         if (root_) stage_->addChild(root_);
     }
     runtime::Event e(events::ContextCreated);
     dispatchEvent(e);
+}
+
+bool Engine::dropContext() {
+    if (!contextReady_ || !ownsBackend_) return false;
+    contextReady_ = false;
+    painter_.reset();
+    // The back end releases its uploads while their renderer still exists.
+    backend_.reset();
+    native_.resetRenderer();
+    createContextAtNextDrain();
+    return true;
 }
 
 double Engine::contentScaleFactor() const {

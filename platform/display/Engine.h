@@ -2,7 +2,9 @@
 // The display engine on a native stage: its stage of fixed logical size, the viewport that maps the
 // stage onto the window's pixels, its own animation clock, the frame (advance, then draw) and input.
 // The GPU context comes up at the first main-thread drain after construction; at that moment the
-// root is made and added to the stage, then "context3DCreate" is raised on the engine.
+// root is made and added to the stage, then "context3DCreate" is raised on the engine. A dropped
+// context comes back the same way at the next drain, with the same stage and root: every texture
+// is uploaded again when it is next drawn, and "context3DCreate" is raised again.
 #include <functional>
 #include <memory>
 
@@ -32,7 +34,8 @@ public:
     Juggler& juggler() { return juggler_; }
     DisplayObject* root() const { return root_.get(); }
     runtime::NativeStage& nativeStage() { return native_; }
-    RenderBackend& backend() { return *backend_; }
+    // Null while the context is lost.
+    RenderBackend* backend() { return backend_.get(); }
     bool contextReady() const { return contextReady_; }
 
     const Rectangle& viewPort() const { return viewPort_; }
@@ -54,12 +57,18 @@ public:
     // One frame, as the native enter-frame drives it: stage enter-frame, the clock, then drawing.
     void advanceFrame(double passedSeconds);
     void render();
-    int lastFrameDrawCalls() const { return backend_->lastFrameDrawCalls(); }
+    int lastFrameDrawCalls() const { return backend_ ? backend_->lastFrameDrawCalls() : 0; }
 
     // Makes the context now instead of at the next drain (tests).
     void createContextNow();
+    // Loses the context as a device can: the back end and its uploads go, the native stage makes
+    // its renderer again, and the context comes back at the next drain. Nothing is drawn until
+    // then. False when there is nothing to drop: no context yet, or a back end given at
+    // construction (it belongs to the caller).
+    bool dropContext();
 
 private:
+    void createContextAtNextDrain();
     void onPointer(runtime::Event& e);
     Point toStage(float px, float py) const;
 
@@ -76,6 +85,7 @@ private:
     bool started_ = false;
     bool renderingSuspended_ = false;
     bool contextReady_ = false;
+    bool ownsBackend_;
     runtime::ListenerId frameListener_ = 0, pointerListener_ = 0;
 };
 

@@ -6,12 +6,47 @@
 #include <stdexcept>
 
 namespace display {
+namespace {
+SDL_Surface* toRgba(SDL_Surface* s) {
+    if (!s) return nullptr;
+    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return c;
+}
 
-TextureBase::TextureBase(SDL_Surface* surface) : surface_(surface), width_(surface->w), height_(surface->h) {}
+// RGBA pixels of an encoded image, or null.
+SDL_Surface* decode(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return toRgba(rw ? IMG_Load_RW(rw, 1) : nullptr);
+}
+
+SDL_Surface* decodeOrThrow(std::span<const std::uint8_t> bytes) {
+    SDL_Surface* s = decode(bytes);
+    if (!s) throw std::runtime_error(std::string("texture: image does not decode: ") + IMG_GetError());
+    return s;
+}
+
+std::shared_ptr<SDL_Surface> owned(SDL_Surface* s) {
+    return {s, SDL_FreeSurface};
+}
+}  // namespace
+
+TextureBase::TextureBase(SDL_Surface* surface)
+    : surface_(owned(surface)), width_(surface->w), height_(surface->h) {}
+
+TextureBase::TextureBase(SDL_Surface* decoded, std::span<const std::uint8_t> encoded) : TextureBase(decoded) {
+    encoded_ = encoded;
+}
 
 TextureBase::~TextureBase() {
     for (auto& [renderer, texture] : uploads_) SDL_DestroyTexture(texture);
-    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<SDL_Surface> TextureBase::pixels() const {
+    if (surface_) return surface_;
+    SDL_Surface* again = decode(encoded_);
+    return again ? owned(again) : nullptr;
 }
 
 SDL_Texture* TextureBase::textureFor(SDL_Renderer* renderer, bool* created) {
@@ -20,12 +55,15 @@ SDL_Texture* TextureBase::textureFor(SDL_Renderer* renderer, bool* created) {
     auto it = uploads_.find(renderer);
     if (it != uploads_.end()) return it->second;
     if (created) *created = true;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface_);
+    const std::shared_ptr<SDL_Surface> source = pixels();
+    SDL_Texture* t = source ? SDL_CreateTextureFromSurface(renderer, source.get()) : nullptr;
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     uploads_[renderer] = t;
+    // The renderer holds them now; the bytes give them again.
+    if (!encoded_.empty()) surface_.reset();
     return t;
 }
 
@@ -41,31 +79,26 @@ void TextureBase::forgetRenderer(SDL_Renderer* renderer) {
     uploads_.erase(it);
 }
 
-namespace {
-SDL_Surface* toRgba(SDL_Surface* s) {
-    if (!s) return nullptr;
-    if (s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
-    return c;
+std::shared_ptr<Texture> Texture::onBase(std::shared_ptr<TextureBase> base, double scale) {
+    auto t = std::make_shared<Texture>();
+    t->base_ = std::move(base);
+    t->scale_ = scale > 0 ? scale : 1;
+    t->region_ = {0, 0, t->base_->pixelWidth() / t->scale_, t->base_->pixelHeight() / t->scale_};
+    return t;
 }
-}  // namespace
 
 std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, double scale) {
     surface = toRgba(surface);
     if (!surface) throw std::runtime_error("texture: no pixels");
-    auto t = std::make_shared<Texture>();
-    t->base_ = std::make_shared<TextureBase>(surface);
-    t->scale_ = scale > 0 ? scale : 1;
-    t->region_ = {0, 0, surface->w / t->scale_, surface->h / t->scale_};
-    return t;
+    return onBase(std::make_shared<TextureBase>(surface), scale);
 }
 
 std::shared_ptr<Texture> Texture::fromImageBytes(std::span<const std::uint8_t> bytes, double scale) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!s) throw std::runtime_error(std::string("texture: image does not decode: ") + IMG_GetError());
-    return fromSurface(s, scale);
+    return onBase(std::make_shared<TextureBase>(decodeOrThrow(bytes)), scale);
+}
+
+std::shared_ptr<Texture> Texture::fromEmbeddedBytes(std::span<const std::uint8_t> bytes, double scale) {
+    return onBase(std::make_shared<TextureBase>(decodeOrThrow(bytes), bytes), scale);
 }
 
 std::shared_ptr<Texture> Texture::solid(int w, int h, std::uint32_t argb, double scale) {

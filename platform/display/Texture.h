@@ -1,6 +1,6 @@
 #pragma once
-// Textures: pixels decoded once and uploaded to each renderer that draws them, and sub-textures
-// (a region of a base texture, with the frame a trimmed picture had before trimming).
+// Textures: pixels uploaded to each renderer that draws them, and sub-textures (a region of a
+// base texture, with the frame a trimmed picture had before trimming).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,35 +16,48 @@ struct SDL_Renderer;
 
 namespace display {
 
-// Pixels of one image in memory (RGBA, straight alpha) and their uploads, one per renderer.
+// The pixels of one image (RGBA, straight alpha) and their uploads, one per renderer. Pixels made
+// at run time are kept in memory; pixels decoded from image bytes are dropped once uploaded and
+// decoded again when another renderer (a new one after a lost context, an offscreen one) needs them.
 class TextureBase {
 public:
-    // Takes ownership of the surface.
+    // Keeps the surface (owned) for every upload.
     explicit TextureBase(SDL_Surface* surface);
+    // `decoded` (owned) are the pixels of `encoded`, which must outlive the texture.
+    TextureBase(SDL_Surface* decoded, std::span<const std::uint8_t> encoded);
     ~TextureBase();
     TextureBase(const TextureBase&) = delete;
     TextureBase& operator=(const TextureBase&) = delete;
 
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, kept or decoded again; null only when they no longer decode.
+    std::shared_ptr<SDL_Surface> pixels() const;
+    // Whether the pixels are in memory now (false for decoded pixels once uploaded).
+    bool holdsPixels() const { return surface_ != nullptr; }
     // The upload for that renderer, made on first use. Null without a renderer.
     SDL_Texture* textureFor(SDL_Renderer* renderer, bool* created = nullptr);
     // Pixels changed (text re-rendered into the same surface): uploads are made again.
     void invalidate();
+    // Call before the renderer is destroyed: its textures die with it.
     void forgetRenderer(SDL_Renderer* renderer);
 
 private:
-    SDL_Surface* surface_;
+    std::shared_ptr<SDL_Surface> surface_;
+    std::span<const std::uint8_t> encoded_;
     int width_, height_;
     std::unordered_map<SDL_Renderer*, SDL_Texture*> uploads_;
 };
 
 class Texture {
 public:
-    // Decodes a PNG (or any format SDL_image reads). `scale` is the texture's density: 2 means two
-    // pixels per stage unit. Throws std::runtime_error when the bytes do not decode.
+    // Decodes a PNG (or any format SDL_image reads) and keeps its pixels. `scale` is the texture's
+    // density: 2 means two pixels per stage unit. Throws std::runtime_error when the bytes do not
+    // decode.
     static std::shared_ptr<Texture> fromImageBytes(std::span<const std::uint8_t> bytes, double scale = 1);
+    // The same for bytes that live as long as the program (embedded in it): the pixels are not
+    // kept once uploaded, they are decoded again from the bytes when needed.
+    static std::shared_ptr<Texture> fromEmbeddedBytes(std::span<const std::uint8_t> bytes, double scale = 1);
     // Takes ownership of the surface (converted to RGBA).
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, double scale = 1);
     // A plain rectangle of one colour (0xAARRGGBB).
@@ -66,6 +79,8 @@ public:
     Rectangle uv() const;
 
 private:
+    static std::shared_ptr<Texture> onBase(std::shared_ptr<TextureBase> base, double scale);
+
     std::shared_ptr<TextureBase> base_;
     Rectangle region_;
     std::optional<Rectangle> frame_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -22,6 +23,16 @@ void pickWindowSize(int& w, int& h) {
         h = usable.h * 85 / 100;
         w = h * 16 / 9;
     }
+}
+
+// The index of the render driver of that name, or -1 (any).
+int renderDriverIndex(const char* name) {
+    for (int i = 0; name && i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::strcmp(info.name, name) == 0)
+            return i;
+    }
+    return -1;
 }
 
 // Fingers get small stable ids for as long as they touch; the mouse is always 0.
@@ -61,6 +72,7 @@ Application::Application(const ApplicationOptions& options) {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     stage_ = std::make_unique<NativeStage>(pw, ph, options.frameRate);
     stage_->attach(window_, renderer_);
+    stage_->setRendererReset([this] { return recreateRenderer(); });
 }
 
 Application::~Application() {
@@ -130,6 +142,21 @@ void Application::updateSize() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     if (pw > 0 && ph > 0) stage_->resize(pw, ph);
+}
+
+bool Application::recreateRenderer() {
+    // Made like the old one, whatever it was made with: its driver and its flags (vsync included).
+    SDL_RendererInfo info{};
+    const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
+    const int index = known ? renderDriverIndex(info.name) : -1;
+    const Uint32 flags = known ? info.flags : static_cast<Uint32>(SDL_RENDERER_ACCELERATED);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = SDL_CreateRenderer(window_, index, flags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_)
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no renderer after a reset: %s", SDL_GetError());
+    stage_->attach(window_, renderer_);
+    return renderer_ != nullptr;
 }
 
 void Application::handleWindowEvent(const SDL_Event& e) {

@@ -40,6 +40,8 @@ private:
     void setActive(bool active);
     void close();
     void updateSize();
+    // The GPU context lost: a new renderer like the old one on the same window, attached.
+    bool recreateRenderer();
 
     std::unique_ptr<NativeStage> stage_;
     SDL_Window* window_ = nullptr;

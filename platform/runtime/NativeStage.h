@@ -2,6 +2,7 @@
 // The native stage: the window's drawing surface and the events the operating system sends to it.
 // It exists without a window too (headless tests give it a size and drive it by hand).
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/runtime/Event.h"
@@ -85,6 +86,11 @@ public:
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     void attach(SDL_Window* window, SDL_Renderer* renderer);
+    // Set by the host that owns the renderer: destroys it, makes a new one on the same window and
+    // attaches it; false when it could not. Unset when headless.
+    void setRendererReset(std::function<bool()> reset) { rendererReset_ = std::move(reset); }
+    // The GPU context dropped and made again. False without a host that can, or when it failed.
+    bool resetRenderer() { return rendererReset_ && rendererReset_(); }
 
     // Sends one frame to the enter-frame listeners.
     void dispatchEnterFrame(double passedSeconds);
@@ -96,6 +102,7 @@ private:
     std::string scaleMode_ = "showAll", align_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::function<bool()> rendererReset_;
 };
 
 // The application as the operating system sees it: activation, exit and the application-level key

@@ -94,6 +94,31 @@ TEST(LuLudora, ReadyRunsThePlaceholderAndRaisesLudoraIsReadyAfterTheViewport) {
     EXPECT_EQ(h.trace[7], "LuScene - ReadyToUpdate - Ludora.Core::LuScene 5");
 }
 
+// A context made again after a loss is not handled again: the stage, its root and the scene carry on.
+TEST(LuLudora, ARecreatedContextRecomputesNothingAndRaisesNoSecondReady) {
+    test::Harness h;
+    int readies = 0;
+    h.native.addEventListener(LudoraEvent::ON_LUDORA_IS_READY, [&](runtime::Event&) { ++readies; });
+    h.ready();
+    auto scene = std::make_shared<LuScene>();
+    LuLudora::setScene(scene);
+    LuBackstage* backstage = LuLudora::backstage();
+    auto timer = scene->defaultJuggler().delayCall([] {}, 10);
+    LuLudora::setTextureResolution("x4");
+    LuLudora::gpu()->setViewPort({1, 2, 3, 4});
+
+    ASSERT_TRUE(LuLudora::gpu()->dropContext());
+    h.ready();
+    EXPECT_TRUE(LuLudora::gpu()->contextReady());
+    EXPECT_EQ(readies, 1);
+    EXPECT_EQ(LuLudora::textureResolution(), "x4");
+    expectRect(LuLudora::gpu()->viewPort(), 1, 2, 3, 4);
+    EXPECT_EQ(LuLudora::backstage(), backstage);
+    EXPECT_EQ(LuLudora::scene(), scene.get());
+    h.frame();
+    EXPECT_GT(timer->currentTime(), 0);
+}
+
 TEST(LuLudora, FrameRateWindowOfFpsFrames) {
     test::Harness h;
     h.ready();

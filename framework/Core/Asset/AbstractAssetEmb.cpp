@@ -82,7 +82,7 @@ display::TexturePtr AbstractAssetEmb::GetTexture(std::string_view name) {
             const Found m = member(name);
             if (m.kind != AssetKind::Bitmap && m.kind != AssetKind::SpritesSheet)
                 throw std::runtime_error(std::string(kCannotCreateTexture));
-            return display::Texture::fromImageBytes(m.bytes, scaleFactorTexture);
+            return display::Texture::fromEmbeddedBytes(m.bytes, scaleFactorTexture);
         });
     });
 }

@@ -1,7 +1,5 @@
 #include "game/Scene/Home/HomeSc.h"
 
-#include <SDL.h>
-
 #include <pugixml.hpp>
 
 #include "framework/Core/LuCamera.h"
@@ -10,6 +8,7 @@
 #include "framework/Debug/LuLogger.h"
 #include "framework/Extension/Engine/LuSkeletal.h"
 #include "framework/Extension/Uc/LuUcAEvent.h"
+#include "framework/Helper/HlpGpu.h"
 #include "game/Bll/Model/Player/Migration.h"
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
@@ -32,14 +31,6 @@ namespace {
 constexpr std::string_view kTitle = "VxTitle";
 constexpr double kTitleY = 72;
 constexpr double kCoinScale = 0.65, kCoinMargin = 10;
-
-std::string gpuDriverDescription() {
-    display::Engine* engine = Ludora::LuLudora::gpu();
-    SDL_Renderer* renderer = engine ? engine->backend().sdlRenderer() : nullptr;
-    SDL_RendererInfo info{};
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return "no GPU driver";
-    return std::string("SDL renderer ") + info.name;
-}
 }  // namespace
 
 HomeSc::HomeSc() : BaseGameSc(SceneContext{"Home", "", std::nullopt}) {
@@ -165,10 +156,11 @@ void HomeSc::RegisterWithConsole() {
     Ludora::LuConsole::function02 = [this, alive] {
         if (!alive.expired()) ucGameSimuDbg->setVisible(false);
     };
-    // The display layer cannot drop its GPU context on request: the hook reports the driver only.
+    // The context-loss check: the context comes back at the next drain, before the next frame.
     Ludora::LuConsole::function03 = [] {
-        Ludora::LuConsole::Trace(gpuDriverDescription());
-        Ludora::LuConsole::Trace(gpuDriverDescription());
+        Ludora::LuConsole::Trace(Ludora::HlpGpu::driverInfo());
+        if (display::Engine* gpu = Ludora::LuLudora::gpu()) gpu->dropContext();
+        Ludora::LuConsole::Trace(Ludora::HlpGpu::driverInfo());
     };
     Ludora::LuConsole::functionBack = [] {};
 }

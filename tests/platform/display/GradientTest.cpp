@@ -33,7 +33,7 @@ TEST(RadialGradient, ColoursFallOnTheirRatios) {
     for (const Case& c : cases) {
         TexturePtr t = radialGradientTexture(800, 450, *c.stops, 400, 225, 1.24 * 450);
         ASSERT_EQ(t->width(), 800);
-        auto p = rgbaAt(t->base()->surface(), c.x, c.y);
+        auto p = rgbaAt(t->base()->pixels().get(), c.x, c.y);
         EXPECT_NEAR(p.r, c.r, 2) << c.what;
         EXPECT_NEAR(p.g, c.g, 2) << c.what;
         EXPECT_NEAR(p.b, c.b, 2) << c.what;
@@ -45,7 +45,8 @@ TEST(RadialGradient, EndStopsHoldBeforeAndBeyondAndAlphaBlends) {
     // Centre on the left edge, ratio 255 at x = 100: x is the scale × 100 / 255.
     const std::vector<GradientStop> stops = {{0xFF0000, 102, 1.0}, {0x0000FF, 204, 0.0}};
     TexturePtr t = radialGradientTexture(300, 4, stops, 0, 2, 100);
-    SDL_Surface* s = t->base()->surface();
+    const std::shared_ptr<SDL_Surface> pixels = t->base()->pixels();
+    SDL_Surface* s = pixels.get();
     auto before = rgbaAt(s, 10, 2), between = rgbaAt(s, 60, 2), beyond = rgbaAt(s, 250, 2);
     EXPECT_EQ(before.r, 255);
     EXPECT_EQ(before.a, 255);

@@ -8,6 +8,9 @@
 
 #include <filesystem>
 
+#include "framework/Debug/DebugConsole.h"
+#include "framework/Debug/LuConsole.h"
+#include "framework/Helper/HlpGpu.h"
 #include "game/Bll/Model/Player/PlayerSavData.h"
 #include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
 #include "game/Com/Ui/Uc/GameOver/UcGameOver.h"
@@ -20,6 +23,7 @@
 #include "platform/runtime/HttpClient.h"
 #include "platform/runtime/MainQueue.h"
 #include "tests/game/Scene/Home/HomeFixture.h"
+#include "tests/platform/display/Headless.h"
 #include "tests/platform/runtime/LocalHttpServer.h"
 
 namespace {
@@ -314,6 +318,51 @@ TEST_F(HomeScTest, RendersTheHomeScreenThenTheLevelPage) {
                                                static_cast<int>(fulmix.bottom() - 30));
     EXPECT_GT((sea >> 8) & 0xFF, ((sea >> 24) & 0xFF) + 60);
     SDL_FreeSurface(shot);
+}
+
+}  // namespace
+
+namespace {
+
+// The debug build's home screen drawn by the engine into a surface whose renderer can be made again.
+class HomeScConsoleTest : public test::HomeTest {
+  protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        harness.reset();
+        const auto fit = Ludora::EnumLudoraScaleMode::FITED_AND_CENTERED_MAINTAIN_ASPECT_RATIO;
+        harness =
+            std::make_unique<test::Harness>(800, 450, 800, 450, fit, true, 60, Ludora::EnumDebugMode::LUDORA);
+        host = std::make_unique<display::testing::SurfaceHost>(harness->native, 800, 450);
+        harness->ready();
+    }
+    std::vector<std::string> consoleLines() const {
+        std::vector<std::string> out;
+        for (const auto& line : harness->trace)
+            if (line.rfind("[Ludora] ", 0) == 0) out.push_back(line.substr(9));
+        return out;
+    }
+    // Outlives the engine, which the fixture's tear-down ends.
+    std::unique_ptr<display::testing::SurfaceHost> host;
+};
+
+TEST_F(HomeScConsoleTest, HookThreeDropsTheContextAndTheHomeScreenComesBackAsItWas) {
+    launch();
+    display::Engine& gpu = *Ludora::LuLudora::gpu();
+    gpu.render();
+    const std::vector<std::uint32_t> before = host->pixels();
+    harness->trace.clear();
+
+    Ludora::LuConsole::debugConsole()->function03();
+    EXPECT_EQ(consoleLines(), (std::vector<std::string>{"SDL renderer software", "Disposed"}));
+    EXPECT_EQ(host->resets, 1);
+    // The game's loop drains its queue before the next frame: the context is back for it.
+    runtime::MainQueue::drain();
+    EXPECT_EQ(Ludora::HlpGpu::driverInfo(), "SDL renderer software");
+    host->paint(0xFF00FF);
+    gpu.render();
+    EXPECT_EQ(display::testing::differing(host->pixels(), before), 0);
+    EXPECT_EQ(Ludora::LuLudora::scene(), home.get());
 }
 
 }  // namespace
