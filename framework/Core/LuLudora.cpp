@@ -15,6 +15,7 @@
 #include "framework/Helper/HlpGpu.h"
 #include "framework/Helper/HlpScreen.h"
 #include "framework/LuTools/LuDevice.h"
+#include "platform/physics/Version.h"
 #include "platform/runtime/Audio.h"
 #include "platform/runtime/Keys.h"
 
@@ -167,7 +168,7 @@ void LuLudora::onKeyDown(runtime::Event& e) {
 
 std::vector<std::string> LuLudora::versionfullDescription() {
     return {"LuLudora: " + version(), "Ludora display: 1.7", "Ludora skeleton format: 2.3",
-            "Ludora skeleton runtime: 2.4", "Chipmunk2D: "};
+            "Ludora skeleton runtime: 2.4", std::string(physics::kEngineName) + ": "};
 }
 
 std::string LuLudora::ludoraInfo() {

@@ -154,10 +154,12 @@ void LuScene::NativeApplication_OnACTIVATE() {
     Trace("LuScene - NativeApplication_OnACTIVATE End - ");
 }
 
-std::uint32_t LuScene::color() const { return color_; }
+std::uint32_t LuScene::color() const {
+    display::Engine* engine = display::Engine::current();
+    return engine ? engine->stage().color() : 0;
+}
 
 void LuScene::setColor(std::uint32_t rgb) {
-    color_ = rgb;
     if (display::Engine* engine = display::Engine::current()) engine->stage().setColor(rgb);
 }
 

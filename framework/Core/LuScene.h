@@ -52,7 +52,8 @@ public:
     display::Juggler& defaultJuggler() { return *juggler_; }
     const std::shared_ptr<display::Juggler>& defaultJugglerPtr() const { return juggler_; }
     skeleton::WorldClock& defaultWorldClock() { return *worldClock_; }
-    // The GPU stage's background colour; setting it recolours the stage at once.
+    // The GPU stage's background colour, whoever set it (0 while there is no stage); setting it
+    // recolours the stage at once and nothing restores it when the scene ends.
     std::uint32_t color() const;
     void setColor(std::uint32_t rgb);
 
@@ -73,7 +74,6 @@ private:
     runtime::EventDispatcher backstageEvents_;
     std::shared_ptr<display::Juggler> juggler_;
     std::shared_ptr<skeleton::WorldClock> worldClock_;
-    std::uint32_t color_ = 0;
 };
 
 }  // namespace Ludora

@@ -26,7 +26,8 @@ class GlobalConf {
     static constexpr std::string_view GAMECENTER_LEADERBOD_SURVIVALFULMIX_ID = "Survival_Fulmix_HighScore";
 
     // Account settings: the ad units, the store id, the social-network application, link, invite
-    // picture, page and profile, the play-games leaderboard ids.
+    // picture, page and profile, the play-games leaderboard ids, the game's id and 16-character key
+    // at the cloud backend (nothing reads these two).
     static const std::string_view ANDROID_ADMOB_BANNER_ID;
     static const std::string_view ANDROID_ADMOB_INTERSTITIAL_ID;
     static const std::string_view ANDROID_ADMOB_INTERSTITIAL_GIFT_ID;
@@ -43,6 +44,8 @@ class GlobalConf {
     static const std::string_view GOOLEPLAY_LEADERBOARD_VN_SURVIVAL_FULMIX_ID;
     static const std::string_view GOOLEPLAY_LEADERBOARD_VN_SURVIVAL_TWISTER_ID;
     static const std::string_view GOOLEPLAY_LEADERBOARD_VN_SURVIVAL_SPACE_ID;
+    static const std::string_view CLOUD_BACKEND_GAME_ID;
+    static const std::string_view CLOUD_BACKEND_GAME_KEY;
 
     // The page the connectivity probe asks for (plain http), and how long it waits for an answer.
     static const std::string_view CONNECTIVITY_PROBE_URL;

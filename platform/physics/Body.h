@@ -24,9 +24,13 @@ class Body {
     Body(const Body&) = delete;
     Body& operator=(const Body&) = delete;
 
-    // Game units; the centre of the body, which is also its centre of mass.
+    // Game units; the body's origin, the point its shapes are given from. It is the centre of mass
+    // only when the shapes sit around it.
     void setPosition(Vec2 position);
     Vec2 position() const;
+    // Game units, in the world: the area-weighted centre of the body's shapes as it is posed now;
+    // the origin while it has none.
+    Vec2 centerOfMass() const;
     // Radians, clockwise on the screen (y grows downwards).
     void setRotation(double radians);
     double rotation() const;

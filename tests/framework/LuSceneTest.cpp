@@ -7,6 +7,7 @@
 #include "Harness.h"
 #include "framework/Core/LuBackstage.h"
 #include "framework/Core/LuCamera.h"
+#include "platform/display/Engine.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Tween.h"
 
@@ -238,4 +239,21 @@ TEST_F(SceneTest, DeactivateOutsideUpdateAndActivateOutsidePauseDoNothing) {
     log.clear();
     scene->NativeApplication_OnDESACTIVATE();
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(SceneTest, ColourIsTheStagesWhoeverSetItAndStaysAfterTheSceneEnds) {
+    display::Stage& stage = display::Engine::current()->stage();
+    stage.setColor(0x123456);
+    auto a = std::make_shared<LuScene>();
+    auto b = std::make_shared<LuScene>();
+    EXPECT_EQ(b->color(), 0x123456u);  // never set by the scene
+    b->setColor(0x000000);
+    a->setColor(0xFFFFFF);
+    EXPECT_EQ(stage.color(), 0xFFFFFFu);
+    EXPECT_EQ(b->color(), 0xFFFFFFu);
+    LuLudora::setScene(a);
+    LuLudora::setScene(b);
+    h.frames(3);
+    EXPECT_EQ(LuLudora::scene(), b.get());
+    EXPECT_EQ(b->color(), 0xFFFFFFu);
 }

@@ -26,21 +26,38 @@ void KeyBoardController::ListenTo(runtime::NativeStage& stage) {
         },
         guard);
     stage.addEventListener(
-        runtime::events::KeyUp, [this](runtime::Event&) { OnKeyUp(); }, guard);
+        runtime::events::KeyUp,
+        [this](runtime::Event& e) {
+            if (auto* key = dynamic_cast<runtime::KeyboardEvent*>(&e)) OnKeyUp(key->keyCode);
+        },
+        guard);
 }
 
 void KeyBoardController::OnKeyDown(std::uint32_t keyCode) {
     const bool handled = keyCode != lastKeyDown || !keyIsPressed;
     lastKeyDown = keyCode;
     keyIsPressed = true;
+    if (keyCode == runtime::keys::Left) _leftHeld = true;
+    if (keyCode == runtime::keys::Right) _rightHeld = true;
+    if (keyCode == runtime::keys::Left || keyCode == runtime::keys::Right) _lastArrowDown = keyCode;
     if (!handled) return;
     if (keyCode == runtime::keys::Left) Emit(ActionType::TurnLeft);
     if (keyCode == runtime::keys::Right) Emit(ActionType::TurnRight);
 }
 
-void KeyBoardController::OnKeyUp() {
+void KeyBoardController::OnKeyUp(std::uint32_t keyCode) {
+    if (keyCode == runtime::keys::Left) _leftHeld = false;
+    if (keyCode == runtime::keys::Right) _rightHeld = false;
     keyIsPressed = false;
-    Emit(ActionType::Move);
+    Emit(HeldTurn());
+}
+
+int KeyBoardController::HeldTurn() const {
+    if (_leftHeld && _rightHeld)
+        return _lastArrowDown == runtime::keys::Left ? ActionType::TurnLeft : ActionType::TurnRight;
+    if (_leftHeld) return ActionType::TurnLeft;
+    if (_rightHeld) return ActionType::TurnRight;
+    return ActionType::Move;
 }
 
 void KeyBoardController::Emit(int action) {

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the arrow keys of the native stage into "ActionPadType" signals: a press of the left arrow
-// sends TurnLeft, of the right arrow TurnRight, the release of any key Move. A held key's
-// automatic repeats send nothing more.
+// sends TurnLeft, of the right arrow TurnRight. The release of any key sends the turn of the arrow
+// still held (the one pressed last when both are), so rolling from one arrow to the other keeps
+// turning, and Move when none is. A held key's automatic repeats send nothing more.
 #include <cstdint>
 #include <memory>
 
@@ -22,7 +23,7 @@ class KeyBoardController : public std::enable_shared_from_this<KeyBoardControlle
     void ListenTo(runtime::NativeStage& stage);
 
     void OnKeyDown(std::uint32_t keyCode);
-    void OnKeyUp();
+    void OnKeyUp(std::uint32_t keyCode);
 
     bool keyIsPressed = false;
     std::uint32_t lastKeyDown = 0;
@@ -30,9 +31,12 @@ class KeyBoardController : public std::enable_shared_from_this<KeyBoardControlle
 
   private:
     void Emit(int action);
+    int HeldTurn() const;
 
     Ludora::SignalEmiter& _actionPadEmiter;
     Ludora::Signal _signalAction;
+    bool _leftHeld = false, _rightHeld = false;
+    std::uint32_t _lastArrowDown = 0;
 };
 
 }  // namespace Vx

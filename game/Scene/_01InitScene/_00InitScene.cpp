@@ -8,10 +8,11 @@
 #include "game/AssetPack/AssetsSplach.h"
 #include "game/Bll/Bll.h"
 #include "game/Bll/Model/Player/Player.h"
+#include "game/Com/Ui/ControlTheme/BorderTextField.h"
 #include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
-#include "game/Scene/_01InitScene/UcaSplach.h"
 #include "game/Scene/Home/HomeSc.h"
+#include "game/Scene/_01InitScene/UcaSplach.h"
 #include "game/SceneTest/SceneTestChooser.h"
 
 namespace Vx {
@@ -54,11 +55,11 @@ void _00InitScene::Init() {
     addLuChild(_ucaSplach);
 
     const double w = Ludora::LuLudora::gameWidth(), h = Ludora::LuLudora::gameHeight();
-    textField = std::make_shared<display::TextField>(300, 30, " Loading ... ", "OpenSansBold", 20, 0x999999, true);
+    textField =
+        std::make_shared<BorderTextField>(300, 30, " Loading ... ", "OpenSansBold", 20, 0x999999, true);
     textField->setHAlign(display::HAlign::Right);
     textField->setVAlign(display::VAlign::Bottom);
     textField->setPosition(w - 300, h - 30);
-    textField->border = GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER;
     textField->setVisible(false);
     _tweenLoadingAppears = std::make_shared<display::Tween>(nullptr, 0.05, "linear");
     _tweenLoadingAppears->setDelay(_ucaSplach->TweenAnimationTimeAppear - 0.1);

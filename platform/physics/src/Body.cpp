@@ -1,27 +1,56 @@
 #include "platform/physics/Body.h"
 
 #include <array>
+#include <cmath>
 
 #include "Internals.h"
 
 namespace physics {
 namespace {
 
+using Points = std::array<cpVect, Shape::kMaxPoints>;
+
+// A polygon's points as the engine takes them; gives their count.
+int nativePoints(const Shape& shape, Points& points) {
+    const auto given = shape.points();
+    for (std::size_t i = 0; i < given.size(); ++i) points[i] = cpv(given[i].x, given[i].y);
+    return static_cast<int>(given.size());
+}
+
 cpShape* makeNative(cpBody* body, const Shape& shape) {
     cpShape* native = nullptr;
     if (shape.kind() == ShapeKind::Circle) {
         native = cpCircleShapeNew(body, shape.radius(), cpv(shape.offset().x, shape.offset().y));
     } else {
-        std::array<cpVect, Shape::kMaxPoints> points{};
-        const auto given = shape.points();
-        for (std::size_t i = 0; i < given.size(); ++i) points[i] = cpv(given[i].x, given[i].y);
-        native =
-            cpPolyShapeNew(body, static_cast<int>(given.size()), points.data(), cpTransformIdentity, 0.0);
+        Points points{};
+        const int count = nativePoints(shape, points);
+        native = cpPolyShapeNew(body, count, points.data(), cpTransformIdentity, 0.0);
     }
     cpShapeSetSensor(native, cpTrue);
     // Chipmunk's group would stop shapes of one group from meeting; ours are categories only.
     cpShapeSetFilter(native, cpShapeFilterNew(CP_NO_GROUP, shape.filter().group, shape.filter().mask));
     return native;
+}
+
+// The shapes' centre weighted by their areas, in the body's frame; the origin without shapes.
+cpVect centerOf(std::span<const Shape> shapes) {
+    cpFloat total = 0.0;
+    cpVect sum = cpvzero;
+    for (const Shape& shape : shapes) {
+        cpFloat area = 0.0;
+        cpVect center = cpv(shape.offset().x, shape.offset().y);
+        if (shape.kind() == ShapeKind::Circle) {
+            area = cpAreaForCircle(0.0, shape.radius());
+        } else {
+            Points points{};
+            const int count = nativePoints(shape, points);
+            area = std::abs(cpAreaForPoly(count, points.data(), 0.0));
+            center = cpCentroidForPoly(count, points.data());
+        }
+        total += area;
+        sum = cpvadd(sum, cpvmult(center, area));
+    }
+    return total > 0.0 ? cpvmult(sum, 1.0 / total) : cpvzero;
 }
 
 // The game poses its bodies; they have no velocity for the engine to integrate.
@@ -56,6 +85,11 @@ Vec2 Body::position() const {
     return {p.x, p.y};
 }
 
+Vec2 Body::centerOfMass() const {
+    const cpVect p = cpBodyLocalToWorld(impl_->native, impl_->localCenter);
+    return {p.x, p.y};
+}
+
 void Body::setRotation(double radians) {
     cpBodySetAngle(impl_->native, radians);
 }
@@ -86,6 +120,7 @@ void Body::addShape(const Shape& shape) {
     cpShape* native = makeNative(impl_->native, shape);
     impl_->shapes.push_back(shape);
     impl_->nativeShapes.push_back(native);
+    impl_->localCenter = centerOf(impl_->shapes);
     if (impl_->space != nullptr) cpSpaceAddShape(impl_->space->impl_->native, native);
 }
 
@@ -97,6 +132,7 @@ void Body::clearShapes() {
     }
     impl_->nativeShapes.clear();
     impl_->shapes.clear();
+    impl_->localCenter = cpvzero;
 }
 
 std::span<const Shape> Body::shapes() const {

@@ -18,6 +18,8 @@ struct Body::Impl {
     cpBody* native = nullptr;
     std::vector<Shape> shapes;
     std::vector<cpShape*> nativeShapes;  // parallel to shapes
+    // In the body's own frame. Chipmunk keeps none for kinematic bodies, which have no mass.
+    cpVect localCenter = cpvzero;
     CallbackType type;
     void* userData = nullptr;
     Space* space = nullptr;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -51,6 +52,47 @@ INSTANTIATE_TEST_SUITE_P(Body, ShapesReplaced,
                                            Replacement{"NearToFar", kNear, kFar, 0, 0},
                                            Replacement{"NearToNearBox", kNear, kFarBox, 1, 2}),
                          [](const auto& info) { return info.param.name; });
+
+// The game's shapes that do not sit on their origin: a missile's or the plane's hull (a triangle
+// from x = 6 to the nose) and a laser's beam (from the gun across the screen).
+TEST(Body, TheCentreOfMassIsTheShapesAreaWeightedCentreAsTheBodyIsPosed) {
+    constexpr double kPi = 3.141592653589793;
+    struct Case {
+        const char* name;
+        std::vector<Shape> shapes;
+        Vec2 at;
+        double rotation;
+        Vec2 expected;
+    } cases[] = {
+        {"no shape", {}, {40, 50}, 1.0, {40, 50}},
+        {"circle on the origin", {Shape::circle(12)}, {40, 50}, 0.7, {40, 50}},
+        {"circle off the origin, turned", {Shape::circle(3, {10, 0})}, {40, 50}, kPi / 2, {40, 60}},
+        {"hull, facing right", {Shape::polygon({{6, -8}, {36, 0}, {6, 8}})}, {500, 300}, 0, {516, 300}},
+        {"hull, facing left", {Shape::polygon({{6, -8}, {36, 0}, {6, 8}})}, {500, 300}, kPi, {484, 300}},
+        {"beam downwards", {Shape::rectangle({0, -1.5, 800, 3})}, {420, 0}, kPi / 2, {420, 400}},
+        {"two circles by their areas", {Shape::circle(2), Shape::circle(1, {10, 0})}, {0, 0}, 0, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Body body;
+        for (const Shape& shape : c.shapes) body.addShape(shape);
+        body.setPosition(c.at);
+        body.setRotation(c.rotation);
+        EXPECT_NEAR(body.centerOfMass().x, c.expected.x, 1e-9);
+        EXPECT_NEAR(body.centerOfMass().y, c.expected.y, 1e-9);
+    }
+}
+
+TEST(Body, TheCentreOfMassFollowsTheShapesWhenTheyAreReplaced) {
+    Body body;
+    body.setPosition({100, 100});
+    body.addShape(Shape::circle(5, {20, 0}));
+    EXPECT_NEAR(body.centerOfMass().x, 120, 1e-9);
+    body.clearShapes();
+    EXPECT_NEAR(body.centerOfMass().x, 100, 1e-9);
+    body.addShape(Shape::box(10, 10));
+    EXPECT_NEAR(body.centerOfMass().x, 100, 1e-9);
+}
 
 TEST_F(PhysicsFixture, ShapesClearedInAListenerEndTheOverlap) {
     Body& other = make(enemy, kNear, {5.0, 0.0});

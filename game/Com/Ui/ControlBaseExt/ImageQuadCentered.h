@@ -1,6 +1,7 @@
 #pragma once
 // A picture centred in a box of fixed size, so the control measures width × height whatever the
-// picture's size. The box is invisible (shown at alpha 0.5 under the debug switch).
+// picture's size. The box is invisible, shown at alpha 0.5 when the centred-image debug switch of
+// GlobalConf is on as the control is made.
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.h"

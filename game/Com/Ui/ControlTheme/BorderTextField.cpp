@@ -1,13 +1,13 @@
 #include "game/Com/Ui/ControlTheme/BorderTextField.h"
 
-#include "game/Com/Ui/ControlTheme/UiDebugSwitches.h"
+#include "game/Global/GlobalConf.h"
 #include "platform/display/Painter.h"
 
 namespace Vx {
 
 void BorderTextField::render(display::Painter& painter) {
     display::TextField::render(painter);
-    if (!UiDebugSwitches::DEBUG_DISPLAY_TEXTBOX_BORDER) return;
+    if (!GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER) return;
     const std::uint32_t c[4] = {color(), color(), color(), color()};
     const double w = boxWidth(), h = boxHeight();
     for (const display::Rectangle& edge :

@@ -1,6 +1,6 @@
 #pragma once
-// The text field of the game's controls: a display text field that outlines its box in its text
-// colour while the text-box debug switch is on.
+// The text field of the game: a display text field that outlines its box in its text colour while
+// the text-box debug switch of GlobalConf is on, read at each drawing.
 #include "platform/display/TextField.h"
 
 namespace Vx {

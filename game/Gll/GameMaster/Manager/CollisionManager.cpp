@@ -34,6 +34,8 @@ bool isSensorContact(Contacts contacts) {
 }
 
 enum class Side { None, First, Second };
+// A and B: the bodies of the first record, in the engine's order; Laser: on the beam's line at the
+// body it hits.
 enum class PointOf { A, B, Laser };
 
 void dieByKill(const Body& body) {
@@ -76,12 +78,12 @@ std::span<const CollisionManager::Rule> CollisionManager::Rules() {
         {K::CBTYPE_HERO,         K::CBTYPE_MINE,           F, B, whiteBig, N, false, {{Kill, S, ""}, {Hit, S, ""}}},
         {K::CBTYPE_MISSILE,      K::CBTYPE_MINE,           N, B, colour,   F, false, {{Kill, F, ""}, {Kill, S, ""}}},
         {K::CBTYPE_MISSILE,      K::CBTYPE_ATTACK,         N, A, colour,   F, false, {{Kill, F, ""}, no}},
-        {K::CBTYPE_LASER_GUN,    K::CBTYPE_HERO,           S, A, white,    N, false, {{Hit, F, "LaserGun"}, no}},
+        {K::CBTYPE_LASER_GUN,    K::CBTYPE_HERO,           S, L, white,    N, false, {{Hit, F, "LaserGun"}, no}},
         {K::CBTYPE_LASER_GUN,    K::CBTYPE_MISSILE,        N, L, colour,   S, true,  {{Kill, S, ""}, no}},
         {K::CBTYPE_LASER_GUN,    K::CBTYPE_MINE,           N, L, whiteBig, N, false, {{Kill, S, ""}, no}},
         {K::CBTYPE_ASTEROID_BIG, K::CBTYPE_HERO,           S, B, whiteBig, N, false, {{Kill, F, ""}, {Hit, F, "AsteroidBig"}}},
         {K::CBTYPE_ASTEROID_BIG, K::CBTYPE_MISSILE,        N, B, colour,   S, true,  {{Kill, F, ""}, {Kill, S, ""}}},
-        {K::CBTYPE_ASTEROID_BIG, K::CBTYPE_LASER_GUN,      N, A, whiteBig, N, false, {{Kill, F, ""}, no}},
+        {K::CBTYPE_ASTEROID_BIG, K::CBTYPE_LASER_GUN,      N, L, whiteBig, N, false, {{Kill, F, ""}, no}},
         {K::CBTYPE_MISSILE,      K::CBTYPE_ASTEROID_SMALL, N, B, colour,   F, false, {{Kill, F, ""}, {Kill, S, ""}}},
         {K::CBTYPE_LASER_GUN,    K::CBTYPE_ASTEROID_SMALL, N, L, whiteBig, N, false, {{Kill, S, ""}, no}},
         {K::CBTYPE_ASTEROID_SMALL, K::CBTYPE_HERO,         S, B, white,    N, false, {{Kill, F, ""}, {Hit, F, "AsteroidSmall"}}},
@@ -141,7 +143,8 @@ void CollisionManager::Resolve(const Rule& rule, Body& first, Body& second, Cont
         return;
     if (!isSensorContact(contacts)) return;
     if (rule.point == PointOf::Laser) {
-        SetContactPointOnLaser(first, contacts);
+        const bool laserFirst = first.callbackType() == PhysicCbType::CBTYPE_LASER_GUN();
+        SetContactPointOnBeam(laserFirst ? first : second, laserFirst ? second : first);
     } else {
         SetContactPoint(rule.point == PointOf::A ? *contacts[0].a : *contacts[0].b);
     }
@@ -194,18 +197,19 @@ std::string_view CollisionManager::MissileExplosion(const Body& missile, bool bi
     return _explosionType;
 }
 
+// The shapes of missiles and of the plane do not sit on their body's origin, which is their tail.
 void CollisionManager::SetContactPoint(const Body& body) {
-    const physics::Vec2 p = body.position();
+    const physics::Vec2 p = body.centerOfMass();
     _contactPoint = {p.x, p.y};
 }
 
-// A beam from the left or the right edge takes x from the record's first body, any other beam
-// takes y from it; the other coordinate comes from the second body.
-void CollisionManager::SetContactPointOnLaser(const Body& laser, Contacts contacts) {
+// The body the beam hits, projected onto the beam's line, whichever of the two the engine lists
+// first: a beam from the left or the right edge keeps the body's x, any other its y.
+void CollisionManager::SetContactPointOnBeam(const Body& laser, const Body& other) {
     const double rotation = entityOf(laser)->gpuSprite()->rotation();
     const bool fromASide = rotation == 0 || rotation == std::numbers::pi;
-    const physics::Vec2 a = contacts[0].a->position(), b = contacts[0].b->position();
-    _contactPoint = fromASide ? display::Point{a.x, b.y} : display::Point{b.x, a.y};
+    const physics::Vec2 beam = laser.centerOfMass(), hit = other.centerOfMass();
+    _contactPoint = fromASide ? display::Point{hit.x, beam.y} : display::Point{beam.x, hit.y};
 }
 
 }  // namespace Vx

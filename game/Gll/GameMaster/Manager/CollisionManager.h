@@ -50,7 +50,7 @@ class CollisionManager {
     // "ExplosionYellow" for a yellow missile, else "ExplosionWhite"; "Big" added on request.
     std::string_view MissileExplosion(const physics::Body& missile, bool big);
     void SetContactPoint(const physics::Body& body);
-    void SetContactPointOnLaser(const physics::Body& laser, Contacts contacts);
+    void SetContactPointOnBeam(const physics::Body& laser, const physics::Body& other);
 
     physics::Space* _physicSpaceCollision;
     Ludora::Pool* _poolExplosion;

@@ -21,10 +21,10 @@
 #include "game/Com/Ui/ControlTheme/CssColor.h"
 #include "game/Com/Ui/ControlTheme/LabelFactory.h"
 #include "game/Com/Ui/ControlTheme/LabelStyleType.h"
-#include "game/Com/Ui/ControlTheme/UiDebugSwitches.h"
 #include "game/Com/Ui/Uc/Com/PanelBase.h"
 #include "game/Com/Ui/Uc/Com/UcTitleView.h"
 #include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
+#include "game/Global/GlobalConf.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ScrollContainer.h"
@@ -128,9 +128,9 @@ std::vector<DisplayObjectPtr> rows(std::uint32_t ink, runtime::EventDispatcher& 
               ink),
          cell("ButtonMultiState (buy)", shopButtons(), ink), cell("pressed", pressed, ink)}));
     auto boxed = [] {
-        UiDebugSwitches::DEBUG_DISPLAY_IMAGE_QUADCENTERED = true;
+        GlobalConf::DEBUG_DISPLAY_IMAGE_QUADCENTERED = true;
         auto i = std::make_shared<ImageQuadCentered>(texture("CollectableBig", "CollectableShield"), 88, 122);
-        UiDebugSwitches::DEBUG_DISPLAY_IMAGE_QUADCENTERED = false;
+        GlobalConf::DEBUG_DISPLAY_IMAGE_QUADCENTERED = false;
         return i;
     };
     out.push_back(row(

@@ -51,7 +51,7 @@ class KeyBoardControllerTest : public test::GameplayTest {
     std::shared_ptr<Vx::KeyBoardController> controller;
 };
 
-TEST_F(KeyBoardControllerTest, ArrowsTurnAndAnyReleaseFliesStraight) {
+TEST_F(KeyBoardControllerTest, ArrowsTurnAndAReleaseFliesOnTheArrowStillHeld) {
     struct Case {
         const char* what;
         std::initializer_list<Key> keys;
@@ -60,16 +60,28 @@ TEST_F(KeyBoardControllerTest, ArrowsTurnAndAnyReleaseFliesStraight) {
         {"left held with repeats, then released",
          {{true, Left}, {true, Left}, {true, Left}, {false, Left}},
          {1, 0}},
-        {"left, then right over it, right released",
+        {"rolling from left to right", {{true, Left}, {true, Right}, {false, Left}}, {1, 2, 2}},
+        {"rolling from right to left", {{true, Right}, {true, Left}, {false, Right}}, {2, 1, 1}},
+        {"left, right over it, right released, left repeats",
          {{true, Left}, {true, Right}, {false, Right}, {true, Left}},
-         {1, 2, 0, 1}},
-        {"a letter over a held left", {{true, Left}, {true, kLetterA}, {false, kLetterA}}, {1, 0}},
+         {1, 2, 1, 1}},
+        {"both arrows held, both released",
+         {{true, Left}, {true, Right}, {false, Right}, {false, Left}},
+         {1, 2, 1, 0}},
+        {"right repeats after left was let go",
+         {{true, Left}, {true, Right}, {false, Left}, {true, Right}, {true, Right}, {false, Right}},
+         {1, 2, 2, 2, 0}},
+        {"a letter over a held left", {{true, Left}, {true, kLetterA}, {false, kLetterA}}, {1, 1}},
+        {"a letter over both arrows",
+         {{true, Left}, {true, Right}, {true, kLetterA}, {false, kLetterA}},
+         {1, 2, 2}},
+        {"a letter alone", {{true, kLetterA}, {false, kLetterA}}, {0}},
+        {"an arrow released that was not held", {{true, Left}, {false, Right}}, {1, 1}},
         {"left, release, left again", {{true, Left}, {false, Left}, {true, Left}}, {1, 0, 1}},
     };
     for (const Case& c : cases) {
+        controller = Vx::KeyBoardController::Create(emitter);
         recorder->codes.clear();
-        controller->keyIsPressed = false;
-        controller->lastKeyDown = 0;
         EXPECT_EQ(play(c.keys), c.sent) << c.what;
     }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/Com/Ui/ControlTheme/BorderTextField.h"
-#include "game/Global/GlobalConf.h"
 
 namespace Vx {
 
@@ -17,7 +16,6 @@ inline std::shared_ptr<display::TextField> MakeGameOverText(double width, double
                                                    font == "OpenSansBold");
     field->setHAlign(align);
     field->setAutoScale(true);
-    field->border = GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER;
     field->setTouchable(false);
     return field;
 }

@@ -2,8 +2,8 @@
 
 #include "framework/Helper/HlpString.h"
 #include "game/Bll/Model/Player/Player.h"
+#include "game/Com/Ui/ControlTheme/BorderTextField.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
-#include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
 #include "game/Scene/_Base/BaseGameSc.h"
 #include "platform/display/Image.h"
@@ -18,10 +18,9 @@ constexpr double kLabelWidth = 70, kLabelGap = 4, kValueWidth = 110, kCounterHei
 
 std::shared_ptr<display::TextField> MakeText(double width, double height, std::string text, const char* font,
                                              double size, display::HAlign align) {
-    auto field = std::make_shared<display::TextField>(width, height, std::move(text), font, size, kWhite);
+    auto field = std::make_shared<BorderTextField>(width, height, std::move(text), font, size, kWhite);
     field->setHAlign(align);
     field->setVAlign(display::VAlign::Center);
-    field->border = GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER;
     return field;
 }
 

@@ -15,6 +15,7 @@
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
 #include "game/Dal/GameBackend/GameBackendService.h"
+#include "game/Global/GlobalConf.h"
 #include "game/Global/GlobalProperties.h"
 #include "platform/display/Touch.h"
 
@@ -77,6 +78,8 @@ ListCheatCode::ListCheatCode(double width, double height, Ludora::IPackAssets* a
     _input->setBackground(CssColor::White);
     _input->setMaxChars(kMaxChars);
     _input->setEditable(true);
+    // The kit's own text field: it takes the switch as it stands when the list is made.
+    _input->textField().border = GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER;
     _input->setPosition((_card->cardWidth() - kInputWidth) / 2, kCardHeight - kInputHeight - 14);
     _card->addChild(_input);
     _list->addItem(_card);

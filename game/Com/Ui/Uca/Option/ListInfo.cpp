@@ -13,6 +13,7 @@
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
 #include "game/Com/Ui/Uca/Option/UcDarkCard.h"
 #include "game/Global/GlobalProperties.h"
+#include "platform/physics/Version.h"
 #include "platform/runtime/Device.h"
 #include "platform/ui/Version.h"
 
@@ -25,6 +26,12 @@ constexpr double kTextTop = 56, kTextBottom = 14;
 
 std::string componentLine(std::string_view label, std::string_view version) {
     return std::string(kIndent) + std::string(label) + " : " + std::string(version);
+}
+
+// The framework names the physics engine without a version; the physics layer knows it.
+std::string withEngineVersion(const std::string& frameworkLine) {
+    const bool engine = frameworkLine == std::string(physics::kEngineName) + ": ";
+    return engine ? frameworkLine + std::string(physics::engineVersion()) : frameworkLine;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -68,7 +75,7 @@ std::vector<std::string> ListInfo::AppInfoLines() {
         std::string(kIndent) + "SDL runtime " + runtime::Device::runtimeVersion(),
     };
     for (const std::string& line : Ludora::LuLudora::versionfullDescription())
-        lines.push_back(std::string(kIndent) + line);
+        lines.push_back(std::string(kIndent) + withEngineVersion(line));
     lines.emplace_back();
     lines.push_back(componentLine("UI kit", ui::kVersion));
     lines.push_back(componentLine("Ads", kServicesVersion));

@@ -4,7 +4,7 @@
 
 #include "game/Com/Ui/ControlBaseExt/ImageQuadCentered.h"
 #include "game/Com/Ui/ControlBaseExt/TextFieldExt.h"
-#include "game/Com/Ui/ControlTheme/UiDebugSwitches.h"
+#include "game/Global/GlobalConf.h"
 #include "tests/game/Com/Ui/UiTestAssets.h"
 
 using namespace Vx;
@@ -25,9 +25,9 @@ TEST(ImageQuadCentered, CentresThePictureInAnInvisibleBoxOfFixedSize) {
     ImageQuadCentered small(display::Texture::solid(100, 10, 0xFF00FF00), 80, 10);
     EXPECT_DOUBLE_EQ(small.getChildAt(1)->x(), -10);
 
-    UiDebugSwitches::DEBUG_DISPLAY_IMAGE_QUADCENTERED = true;
+    GlobalConf::DEBUG_DISPLAY_IMAGE_QUADCENTERED = true;
     ImageQuadCentered shown(picture, 88, 122);
-    UiDebugSwitches::DEBUG_DISPLAY_IMAGE_QUADCENTERED = false;
+    GlobalConf::DEBUG_DISPLAY_IMAGE_QUADCENTERED = false;
     px = uitest::render(shown, 100, 130, 0x000000);
     EXPECT_TRUE(uitest::isNear(px.get(), 2, 2, 0x800080));  // magenta at half alpha
 }

@@ -7,7 +7,7 @@
 #include "game/Com/Ui/ControlTheme/CssSize.h"
 #include "game/Com/Ui/ControlTheme/LabelFactory.h"
 #include "game/Com/Ui/ControlTheme/LabelStyleType.h"
-#include "game/Com/Ui/ControlTheme/UiDebugSwitches.h"
+#include "game/Global/GlobalConf.h"
 #include "tests/game/Com/Ui/UiTestAssets.h"
 
 using namespace Vx;
@@ -95,9 +95,9 @@ TEST(LabelFactory, DrawsTheTextAndItsBoxOnlyUnderTheDebugSwitch) {
     EXPECT_EQ(uitest::countNear(px.get(), {0, 45, 220, 15}, 0xFFFFFF, 40), 0);
     EXPECT_EQ(uitest::countNear(px.get(), {0, 59, 220, 1}, 0xFFFFFF, 0), 0);
 
-    UiDebugSwitches::DEBUG_DISPLAY_TEXTBOX_BORDER = true;
+    GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER = true;
     px = uitest::render(*label, 230, 70, CssColor::Black);
-    UiDebugSwitches::DEBUG_DISPLAY_TEXTBOX_BORDER = false;
+    GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER = false;
     EXPECT_EQ(uitest::countNear(px.get(), {0, 59, 220, 1}, 0xFFFFFF, 0), 220);
     EXPECT_EQ(uitest::countNear(px.get(), {219, 0, 1, 60}, 0xFFFFFF, 0), 60);
 }

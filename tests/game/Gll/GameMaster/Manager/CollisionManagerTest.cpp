@@ -30,7 +30,23 @@ constexpr double kPi = std::numbers::pi;
 // Where the pairs meet: away from the plane's own place and from the screen's edges.
 constexpr Point kHere{500, 300};
 
-enum class Kind { Plane, Missile, Chain, Mine, Big, Small, Laser, LaserDown, Pickup, Heat, Wall, FireGun };
+enum class Kind {
+    Plane,
+    Missile,
+    Chain,
+    Mine,
+    Big,
+    Small,
+    // The gun on the left, right, top and bottom edge.
+    Laser,
+    LaserLeftward,
+    LaserDown,
+    LaserUp,
+    Pickup,
+    Heat,
+    Wall,
+    FireGun
+};
 
 struct Blast {
     std::string type;
@@ -106,10 +122,16 @@ class CollisionManagerTest : public test::WorldTest {
                 return place(world->_poolAsteroidBig, "AsteroidBig", 7, at);
             case Kind::Small:
                 return place(world->_poolAsteroidSmall, "AsteroidSmall", 26, at);
-            case Kind::Laser:  // from the left edge, along the point's line
+            case Kind::Laser:  // along the point's line
                 return place(world->_poolLaserGun, "LaserGun", 7, {0, at.y});
-            case Kind::LaserDown:  // from the top edge
+            case Kind::LaserLeftward:
+                return place(world->_poolLaserGun, "LaserGun", 7,
+                             {static_cast<double>(Ludora::LuLudora::gameWidth()), at.y});
+            case Kind::LaserDown:
                 return place(world->_poolLaserGun, "LaserGun", 7, {at.x, 0});
+            case Kind::LaserUp:
+                return place(world->_poolLaserGun, "LaserGun", 7,
+                             {at.x, static_cast<double>(Ludora::LuLudora::gameHeight())});
             case Kind::Pickup:
                 return place(world->_poolCollectable, type, 0, at);
             case Kind::Heat: {
@@ -237,35 +259,107 @@ TEST_F(CollisionManagerTest, OnTheLastLifeOnlyTheEnemiesThatDieBeforeTheHitCount
     }
 }
 
-TEST_F(CollisionManagerTest, TheExplosionIsAtOneOfTheTwoBodiesOrOnTheBeamsLine) {
-    // A pair of bodies: the point is the centre of one of them.
-    VxEntityBase& mine = spawn(Kind::Mine, "", {500, 300});
-    VxEntityBase& missile = spawn(Kind::Missile, "MissileRed01", {510, 305});
-    const physics::Vec2 m = mine.physicBody()->position(), r = missile.physicBody()->position();
-    settle();
-    ASSERT_EQ(blasts.size(), 1u);
-    const Point at{blasts[0].x, blasts[0].y};
-    EXPECT_TRUE(near(at, m.x, m.y) || near(at, r.x, r.y)) << at.x << ", " << at.y;
-
-    // A beam from a side takes x from the record's first body and y from its second; one from the
-    // top or the bottom the other way round.
+// The missiles' and the plane's hulls run from x = 6 to the nose: their origin is their tail.
+TEST_F(CollisionManagerTest, TheExplosionIsAtTheCentreOfMassOfOneOfTheTwoBodies) {
     struct Case {
-        Kind laser;
-        Point victim;
-        Point onTheLine, other;
+        const char* name;
+        Kind a;
+        const char* typeA;
+        Kind b;
+        const char* typeB;
+        Point offset;  // of b from the centre of a
     } cases[] = {
-        {Kind::Laser, {420, 305}, {420, 300}, {0, 305}},
-        {Kind::LaserDown, {425, 260}, {420, 260}, {425, 0}},
+        {"missile and mine", Kind::Missile, "MissileRed01", Kind::Mine, "", {6, 4}},
+        {"plane and mine", Kind::Plane, "", Kind::Mine, "", {-8, 3}},
+        {"plane and missile", Kind::Plane, "", Kind::Missile, "MissileBlack01", {-6, 2}},
+        {"missile and wall", Kind::Missile, "MissileYellow01", Kind::Wall, "", {4, -5}},
+        {"missile and small asteroid", Kind::Missile, "MissileRed02", Kind::Small, "", {-7, -3}},
+        {"big asteroid and missile", Kind::Big, "", Kind::Missile, "MissileRed01", {10, 6}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Fresh();
-        spawn(c.laser, "", {420, 300});
-        spawn(Kind::Mine, "", c.victim);
+        VxEntityBase& a = spawn(c.a, c.typeA, kHere);
+        a.SetPhysicBodyPosWithDisplayObjectPos();
+        const physics::Vec2 centre = a.physicBody()->centerOfMass();
+        VxEntityBase& b = spawn(c.b, c.typeB, {centre.x + c.offset.x, centre.y + c.offset.y});
         settle();
         ASSERT_FALSE(blasts.empty());
-        const Point p{blasts[0].x, blasts[0].y};
-        EXPECT_TRUE(near(p, c.onTheLine.x, c.onTheLine.y) || near(p, c.other.x, c.other.y))
-            << p.x << ", " << p.y;
+        const Point at{blasts[0].x, blasts[0].y};
+        const physics::Vec2 ca = a.physicBody()->centerOfMass(), cb = b.physicBody()->centerOfMass();
+        EXPECT_TRUE(near(at, ca.x, ca.y) || near(at, cb.x, cb.y))
+            << at.x << ", " << at.y << " is neither " << ca.x << ", " << ca.y << " nor " << cb.x << ", "
+            << cb.y;
+    }
+}
+
+TEST_F(CollisionManagerTest, AnAttackIsReleasedAtTheCentreOfMassOfThePlaneOrOfThePickup) {
+    struct Case {
+        const char* pickup;
+        const test::World::PoolPtr& pool;
+    } cases[] = {
+        {"CollectableHeatSource", world->_poolHeatSource},
+        {"CollectableWall", world->_poolWall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pickup);
+        Fresh();
+        spawn(Kind::Plane, "", kHere);
+        VxEntityBase& pickup = spawn(Kind::Pickup, c.pickup, {kHere.x + 8, kHere.y - 4});
+        run(2);
+        ASSERT_FALSE(pickup.isAlive());
+        const auto& attack = dynamic_cast<VxEntityBase&>(*c.pool->iPoolableObjects()[0]);
+        ASSERT_TRUE(attack.isAlive());
+        const Point at{attack.x(), attack.y()};
+        const physics::Vec2 hull = plane().physicBody()->centerOfMass();
+        const physics::Vec2 coin = pickup.physicBody()->centerOfMass();
+        EXPECT_TRUE(near(at, hull.x, hull.y) || near(at, coin.x, coin.y)) << at.x << ", " << at.y;
+    }
+}
+
+// Whichever body the engine lists first, a body the beam hits explodes where it crosses the beam,
+// never at the gun on the screen's edge nor in the middle of the beam.
+TEST_F(CollisionManagerTest, ABodyHitByABeamExplodesOnTheBeamsLineAtTheBody) {
+    struct Victim {
+        const char* name;
+        Kind kind;
+        const char* type;
+    } victims[] = {{"red missile", Kind::Missile, "MissileRed01"},
+                   {"yellow missile", Kind::Missile, "MissileYellow02"},
+                   {"chain missile", Kind::Chain, ""},
+                   {"mine", Kind::Mine, ""},
+                   {"small asteroid", Kind::Small, ""},
+                   {"big asteroid", Kind::Big, ""},
+                   {"plane", Kind::Plane, ""}};
+    struct Laser {
+        const char* name;
+        Kind kind;
+        bool sideways;
+    } lasers[] = {{"left", Kind::Laser, true},
+                  {"right", Kind::LaserLeftward, true},
+                  {"top", Kind::LaserDown, false},
+                  {"bottom", Kind::LaserUp, false}};
+    const Point places[] = {{420, 305}, {470, 390}, {520, 120}};  // off the plane's line
+    for (const Laser& laser : lasers) {
+        for (const Victim& victim : victims) {
+            for (const Point& place : places) {
+                SCOPED_TRACE(::testing::Message() << "beam from the " << laser.name << ", " << victim.name
+                                                  << " at " << place.x << ", " << place.y);
+                Fresh();
+                VxEntityBase& body = spawn(victim.kind, victim.type, place);
+                body.SetPhysicBodyPosWithDisplayObjectPos();
+                // The beam's line passes 2 px beside the body's centre.
+                const physics::Vec2 before = body.physicBody()->centerOfMass();
+                VxEntityBase& gun = spawn(laser.kind, "", {before.x + 2, before.y - 2});
+                settle();
+                ASSERT_FALSE(blasts.empty());
+                const physics::Vec2 centre = body.physicBody()->centerOfMass();
+                const Point expected = laser.sideways ? Point{centre.x, gun.y()} : Point{gun.x(), centre.y};
+                EXPECT_TRUE(near({blasts[0].x, blasts[0].y}, expected.x, expected.y))
+                    << blasts[0].x << ", " << blasts[0].y << " instead of " << expected.x << ", "
+                    << expected.y;
+            }
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/Com/Ui/Uc/InGame/UcCounters.h"
-#include "game/Global/GlobalConf.h"
 #include "tests/game/Com/Ui/Uc/InGame/HudFixture.h"
 
 namespace {
@@ -94,35 +93,30 @@ TEST_F(UcCountersTest, ThePlaneDestroyedStopsTheTimeButTheCoinsStillFollowThePla
     }
 }
 
-TEST_F(UcCountersTest, TextsUseTheirFontsAndDrawTheirBoxOnlyWithTheDebugSwitch) {
-    for (bool border : {false, true}) {
-        Vx::GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER = border;
-        Vx::UcInGame& hud = enterHud();
-        Vx::GlobalConf::DEBUG_DISPLAY_TEXTBOX_BORDER = false;
-        struct Text {
-            const display::TextField& field;
-            const char* font;
-            double size;
-            display::HAlign align;
-        } texts[] = {
-            {hud.ucTpirseBigFrm().text(), "BmpOpenSansBold", 23, display::HAlign::Right},
-            {hud.ucTimeCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
-            {hud.ucTimeCount().value(), "BmpOpenSansBold", 15, display::HAlign::Left},
-            {hud.ucMissileCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
-            {hud.ucMissileCount().value(), "BmpOpenSansBold", 15, display::HAlign::Left},
-            {hud.ucWaveCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
-        };
-        for (const Text& t : texts) {
-            EXPECT_EQ(t.field.fontName(), t.font) << t.field.text();
-            EXPECT_EQ(t.field.fontSize(), t.size) << t.field.text();
-            EXPECT_EQ(t.field.hAlign(), t.align) << t.field.text();
-            EXPECT_EQ(t.field.border, border) << t.field.text();
-        }
-        EXPECT_EQ(hud.ucTimeCount().label().text(), "Time:");
-        EXPECT_EQ(hud.ucMissileCount().label().text(), "Missiles:");
-        EXPECT_EQ(hud.ucWaveCount().label().text(), "Waves:");
-        Ludora::LuLudora::setScene(std::make_shared<Ludora::LuScene>());
+// Their border under the debug switch is GlobalConf's, for every text field of the game.
+TEST_F(UcCountersTest, TextsUseTheirFonts) {
+    Vx::UcInGame& hud = enterHud();
+    struct Text {
+        const display::TextField& field;
+        const char* font;
+        double size;
+        display::HAlign align;
+    } texts[] = {
+        {hud.ucTpirseBigFrm().text(), "BmpOpenSansBold", 23, display::HAlign::Right},
+        {hud.ucTimeCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
+        {hud.ucTimeCount().value(), "BmpOpenSansBold", 15, display::HAlign::Left},
+        {hud.ucMissileCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
+        {hud.ucMissileCount().value(), "BmpOpenSansBold", 15, display::HAlign::Left},
+        {hud.ucWaveCount().label(), "OpenSansRegular", 15, display::HAlign::Right},
+    };
+    for (const Text& t : texts) {
+        EXPECT_EQ(t.field.fontName(), t.font) << t.field.text();
+        EXPECT_EQ(t.field.fontSize(), t.size) << t.field.text();
+        EXPECT_EQ(t.field.hAlign(), t.align) << t.field.text();
     }
+    EXPECT_EQ(hud.ucTimeCount().label().text(), "Time:");
+    EXPECT_EQ(hud.ucMissileCount().label().text(), "Missiles:");
+    EXPECT_EQ(hud.ucWaveCount().label().text(), "Waves:");
 }
 
 }  // namespace

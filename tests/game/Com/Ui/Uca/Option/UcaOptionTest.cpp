@@ -8,6 +8,7 @@
 
 #include "framework/Extension/FileStorage/StorageDataManager.h"
 #include "game/Bll/Model/Player/PlayerSavData_1_2_0_0.h"
+#include "platform/physics/Version.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/NativeStage.h"
 #include "tests/game/Com/Ui/Uca/MenuPanelFixture.h"
@@ -258,8 +259,18 @@ TEST_F(UcaOptionTest, TheInformationLinesNameTheVersionsAndTheGameServiceOfThePl
         EXPECT_EQ(lines[1], "   AppVersion: 2.4.1");
         EXPECT_EQ(lines[2], "   DataVersion_Vn: 1.3.0.0");
         EXPECT_EQ(lines[3], "== Powered by :");
+        // The framework's lines, the physics engine's completed with the version of the library.
         const auto framework = Ludora::LuLudora::versionfullDescription();
-        for (std::size_t i = 0; i < framework.size(); ++i) EXPECT_EQ(lines[5 + i], "   " + framework[i]);
+        const std::string engine = std::string(physics::kEngineName) + ": ";
+        for (std::size_t i = 0; i < framework.size(); ++i) {
+            if (framework[i] != engine) {
+                EXPECT_EQ(lines[5 + i], "   " + framework[i]);
+            }
+        }
+        const std::string version(physics::engineVersion());
+        ASSERT_FALSE(version.empty());
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(version[0]))) << version;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "   " + engine + version), 1) << version;
         const std::size_t components = 5 + framework.size() + 1;
         EXPECT_EQ(lines[components - 1], "");
         EXPECT_EQ(lines.size(), components + (c.gameService ? 7u : 6u));
