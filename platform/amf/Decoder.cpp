@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/amf/Marker.h"
+#include "platform/amf/Utf8.h"
 
 namespace amf {
 namespace {
@@ -145,6 +146,7 @@ class Reader final : public ExternalReader {
         Need(length);
         SpendText(length);
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        if (!IsUtf8(text)) Fail("text that is not UTF-8");
         pos_ += length;
         return text;
     }
