@@ -40,16 +40,16 @@ void LuFile::Serialize(const amf::Value& value, const std::string& path, const a
 
 void LuFile::SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path) {
     const std::string temp = path + ".tmp";
-    bool written = false;
-    bool replaced = false;
+    std::string failure;
     try {
-        written = fileSystem().WriteDurably(temp, bytes);
-        replaced = written && fileSystem().Rename(temp, path);
+        if (!fileSystem().WriteDurably(temp, bytes))
+            failure = "cannot write " + temp;
+        else if (!fileSystem().Rename(temp, path))
+            failure = "cannot replace " + path + " by " + temp;
     } catch (const std::exception& e) {
-        Throw(kSerializeError, e.what());
+        failure = e.what();
     }
-    if (!written) Throw(kSerializeError, "cannot write " + temp);
-    if (!replaced) Throw(kSerializeError, "cannot replace " + path);
+    if (!failure.empty()) Throw(kSerializeError, failure);
 }
 
 std::optional<std::vector<std::uint8_t>> LuFile::DeserializeByteArray(const std::string& path) {

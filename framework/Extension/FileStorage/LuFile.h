@@ -1,5 +1,5 @@
-// One serialised value per file, in AMF 3, or raw bytes. Writes go to a temporary file that is
-// flushed and then renamed over the old one, so an interrupted write never leaves half a file.
+// One serialised value per file, in AMF 3, or raw bytes. Writes go to "<path>.tmp", flushed and
+// then renamed over the old file, so an interrupted write never leaves half a file.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,8 @@ class LuFileSystem;
 
 class LuFile {
   public:
-    // Errors are std::runtime_error "LuFile.Serialize error : " and the cause.
+    // Errors are std::runtime_error "LuFile.Serialize error : " and the cause, which names the
+    // file written and the system's reason.
     static void Serialize(const amf::Value& value, const std::string& path,
                           const amf::ClassRegistry& registry);
     static void SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -167,15 +170,34 @@ TEST_F(StorageTest, ACrashAtAnyStepOfASaveLosesNothing) {
     EXPECT_EQ(steps, 4);  // backup written and renamed, then the file written and renamed
 }
 
-TEST_F(StorageTest, ASaveThatCannotWriteReportsTheFileLayersError) {
-    fs::create_directories(path_ + ".tmp/blocked");  // a folder where the temporary file must go
-    try {
-        StorageDataManager::Save(Make("x", 1), path_);
-        FAIL() << "the save reported success";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("LuFile.Serialize error : ", 0), 0u) << e.what();
+// The message names the file the system refused and the system's reason, for the log line.
+TEST_F(StorageTest, ASaveThatCannotWriteReportsTheFileAndTheReason) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void()> block;
+        int reason;
+    };
+    const std::string inFile = (dir_ / "file" / "vx.sav").string();
+    const Case cases[] = {
+        {"a folder where the temporary file must go", path_,
+         [&] { fs::create_directories(path_ + ".tmp/blocked"); }, EISDIR},
+        {"the folder replaced by a file", inFile, [&] { WriteRaw((dir_ / "file").string(), "x"); }, ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.block();
+        try {
+            StorageDataManager::Save(Make("x", 1), c.path);
+            FAIL() << "the save reported success";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("LuFile.Serialize error : ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.path + ".tmp: " + std::strerror(c.reason)), std::string::npos) << what;
+        }
+        EXPECT_FALSE(fs::exists(c.path));
+        EXPECT_FALSE(fs::exists(c.path + ".tmp.tmp"));
     }
-    EXPECT_FALSE(fs::exists(path_));
 }
 
 TEST_F(StorageTest, TypedOnlyWhenTheAliasIsRegistered) {
