@@ -30,5 +30,8 @@ struct DecodeLimits {
 // class names are kept and reads externalizable bodies; it must outlive the call only.
 Document Decode(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
                 const DecodeLimits& limits = {});
+// The same for bytes that hold the value and nothing after it: DecodeError when bytes are left.
+Document DecodeWhole(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
+                     const DecodeLimits& limits = {});
 
 }  // namespace amf

@@ -5,8 +5,6 @@
 #include "framework/Debug/LuTrace.h"
 #include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/LuFileSystem.h"
-#include "platform/amf/Decoder.h"
-#include "platform/amf/Encoder.h"
 
 namespace Ludora {
 namespace {
@@ -21,12 +19,12 @@ void DebugOutput(const std::string& line) {
     LuTrace::Trace("StorageDataManager: " + line);
 }
 
+// A file is copied to the backup only when it decodes and its integrity check holds.
 bool Decodes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return false;
     try {
-        amf::Decode(bytes, Registry());
+        LuFile::FromBytes(bytes, Registry());
         return true;
-    } catch (const amf::DecodeError&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
@@ -42,12 +40,7 @@ void StorageDataManager::RegisterAlias(std::string alias) {
 }
 
 void StorageDataManager::SaveValue(const amf::Value& value, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = amf::Encode(value, Registry());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("LuFile.Serialize error : ") + e.what());
-    }
+    const std::vector<std::uint8_t> bytes = LuFile::ToBytes(value, Registry());
     LuFileSystem& files = LuFile::fileSystem();
     if (files.Exists(path)) {
         std::optional<std::vector<std::uint8_t>> current = files.Read(path);

@@ -200,6 +200,20 @@ TEST_F(StorageTest, ASaveThatCannotWriteReportsTheFileAndTheReason) {
     }
 }
 
+// A damaged byte that still decodes gives a wrong value, not an error: the file's check catches it.
+TEST_F(StorageTest, DamageThatStillDecodesFallsBackOnTheBackup) {
+    StorageDataManager::Save(Make("good", 1), path_);
+    StorageDataManager::Save(Make("later", 2), path_);
+    std::optional<std::vector<std::uint8_t>> bytes = Ludora::LuFile::DeserializeByteArray(path_);
+    std::string text(bytes->begin(), bytes->end());
+    text.replace(text.find("later"), 5, "lateR");
+    WriteRaw(path_, text);
+    EXPECT_EQ(LoadNote(path_)->text, "good");
+    StorageDataManager::Save(Make("new", 3), path_);
+    EXPECT_EQ(LoadNote(Bak())->text, "good");
+    EXPECT_EQ(LoadNote(path_)->text, "new");
+}
+
 TEST_F(StorageTest, TypedOnlyWhenTheAliasIsRegistered) {
     StorageDataManager::Save(Make("typed", 5), path_);
     auto typed = StorageDataManager::Load(path_);
