@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/amf/Marker.h"
+#include "platform/amf/Utf8.h"
 
 namespace amf {
 namespace {
@@ -17,6 +18,7 @@ class Reader final : public ExternalReader {
         doc_.root = ReadValue();
         return std::move(doc_);
     }
+    std::size_t end() const { return pos_; }
 
     std::uint8_t ReadByte() override {
         Need(1);
@@ -145,6 +147,7 @@ class Reader final : public ExternalReader {
         Need(length);
         SpendText(length);
         std::string text(reinterpret_cast<const char*>(bytes_.data() + pos_), length);
+        if (!IsUtf8(text)) Fail("text that is not UTF-8");
         pos_ += length;
         return text;
     }
@@ -302,6 +305,16 @@ class Reader final : public ExternalReader {
 Document Decode(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
                 const DecodeLimits& limits) {
     return Reader(bytes, registry, limits).Run();
+}
+
+Document DecodeWhole(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
+                     const DecodeLimits& limits) {
+    Reader reader(bytes, registry, limits);
+    Document doc = reader.Run();
+    if (reader.end() != bytes.size()) {
+        throw DecodeError("AMF 3: " + std::to_string(bytes.size() - reader.end()) + " bytes after the value");
+    }
+    return doc;
 }
 
 }  // namespace amf

@@ -1,6 +1,7 @@
 // AMF 3 decoder. The input is untrusted: every read is bounds-checked, every length is checked
 // against the bytes left before anything is allocated, every reference is validated, nesting is
-// capped and cycles are kept as references. Any fault raises DecodeError, never a crash.
+// capped, cycles are kept as references and every text must be UTF-8. Any fault raises
+// DecodeError, never a crash.
 #pragma once
 
 #include <cstddef>
@@ -29,5 +30,8 @@ struct DecodeLimits {
 // class names are kept and reads externalizable bodies; it must outlive the call only.
 Document Decode(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
                 const DecodeLimits& limits = {});
+// The same for bytes that hold the value and nothing after it: DecodeError when bytes are left.
+Document DecodeWhole(std::span<const std::uint8_t> bytes, const ClassRegistry& registry,
+                     const DecodeLimits& limits = {});
 
 }  // namespace amf

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/amf/Marker.h"
+#include "platform/amf/Utf8.h"
 
 namespace amf {
 namespace {
@@ -112,6 +113,12 @@ class Writer final : public ExternalWriter {
         if (s.empty()) return WriteU29(1);  // the empty text is never a reference
         auto [it, added] = strings_.try_emplace(s, static_cast<std::uint32_t>(strings_.size()));
         if (!added) return WriteU29(it->second << 1);
+        WriteText(s);
+    }
+
+    // A text no reader would take back is refused rather than written.
+    void WriteText(const std::string& s) {
+        if (!IsUtf8(s)) throw EncodeError("AMF 3: text that is not UTF-8");
         WriteLength(s.size());
         out_.insert(out_.end(), s.begin(), s.end());
     }
@@ -119,8 +126,7 @@ class Writer final : public ExternalWriter {
     void WriteXml(const Value& v) {
         Mark(v.type() == Type::Xml ? Marker::Xml : Marker::XmlDocument);
         ++objectCount_;
-        WriteLength(v.AsText().size());
-        out_.insert(out_.end(), v.AsText().begin(), v.AsText().end());
+        WriteText(v.AsText());
     }
 
     // True when the node was written before: a reference is written in its place.

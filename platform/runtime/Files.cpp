@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -21,10 +23,15 @@ std::optional<Bytes> read(const fs::path& path) {
 }
 
 namespace {
+void say(std::string* why, const std::string& reason) {
+    if (why) *why = reason;
+}
+
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -40,26 +47,33 @@ void syncFolder(const fs::path& folder) {
 }
 }  // namespace
 
-bool writeAtomically(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+bool writeDurably(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* why) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        say(why, std::strerror(errno));
+        return false;
+    }
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
+    if (!ok) say(why, std::strerror(errno));
+    if (::close(fd) != 0 && ok) {
+        say(why, std::strerror(errno));
+        ok = false;
+    }
     if (!ok) {
         std::error_code ec;
-        fs::remove(temp, ec);
-        return false;
+        fs::remove(path, ec);
     }
+    return ok;
+}
+
+bool writeAtomically(const fs::path& path, std::span<const std::uint8_t> bytes, std::string* why) {
+    fs::path temp = path;
+    temp += ".tmp";
+    if (!writeDurably(temp, bytes, why)) return false;
+    if (files::rename(temp, path, why)) return true;
     std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    syncFolder(path.parent_path());
-    return true;
+    fs::remove(temp, ec);
+    return false;
 }
 
 bool exists(const fs::path& path) {
@@ -77,10 +91,13 @@ bool copy(const fs::path& from, const fs::path& to) {
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
 }
 
-bool rename(const fs::path& from, const fs::path& to) {
+bool rename(const fs::path& from, const fs::path& to, std::string* why) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) return false;
+    if (ec) {
+        say(why, ec.message());
+        return false;
+    }
     // The rename is durable only once the folder entry is on disk.
     syncFolder(to.parent_path());
     return true;

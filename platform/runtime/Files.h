@@ -15,13 +15,18 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace files {
 std::optional<Bytes> read(const std::filesystem::path& path);
-// Writes through a temporary file in the same folder, flushed to disk and renamed over `path`, so a
-// crash leaves either the old file or the new one, never half of one.
-bool writeAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Creates or empties the file and writes the bytes in place, flushed to disk; a failed write
+// removes what it left. `why`, when given, receives the system's reason for a failure.
+bool writeDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                  std::string* why = nullptr);
+// Writes `path`.tmp durably and renames it over `path`, so a crash leaves either the old file or
+// the new one, never half of one.
+bool writeAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                     std::string* why = nullptr);
 bool exists(const std::filesystem::path& path);
 bool remove(const std::filesystem::path& path);
 bool copy(const std::filesystem::path& from, const std::filesystem::path& to);
-bool rename(const std::filesystem::path& from, const std::filesystem::path& to);
+bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::string* why = nullptr);
 bool createDirectories(const std::filesystem::path& path);
 }  // namespace files
 

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "framework/Extension/FileStorage/LuFileSystem.h"
-#include "platform/amf/Decoder.h"
 #include "platform/amf/Encoder.h"
+#include "platform/amf/Sealed.h"
 
 namespace Ludora {
 namespace {
@@ -28,28 +28,41 @@ void LuFile::SetFileSystem(LuFileSystem* files) {
     gFiles = files;
 }
 
-void LuFile::Serialize(const amf::Value& value, const std::string& path, const amf::ClassRegistry& registry) {
-    std::vector<std::uint8_t> bytes;
+std::vector<std::uint8_t> LuFile::ToBytes(const amf::Value& value, const amf::ClassRegistry& registry) {
     try {
-        bytes = amf::Encode(value, registry);
+        std::vector<std::uint8_t> bytes = amf::Encode(value, registry);
+        amf::Seal(bytes);
+        return bytes;
     } catch (const std::exception& e) {
         Throw(kSerializeError, e.what());
     }
-    SerializeByteArray(bytes, path);
+}
+
+amf::Document LuFile::FromBytes(std::span<const std::uint8_t> bytes, const amf::ClassRegistry& registry) {
+    if (bytes.empty()) Throw(kDeserializeError, "empty file");
+    try {
+        return amf::DecodeSealed(bytes, registry);
+    } catch (const amf::DecodeError& e) {
+        Throw(kDeserializeError, e.what());
+    }
+}
+
+void LuFile::Serialize(const amf::Value& value, const std::string& path, const amf::ClassRegistry& registry) {
+    SerializeByteArray(ToBytes(value, registry), path);
 }
 
 void LuFile::SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path) {
     const std::string temp = path + ".tmp";
-    bool written = false;
-    bool replaced = false;
+    std::string failure;
     try {
-        written = fileSystem().WriteDurably(temp, bytes);
-        replaced = written && fileSystem().Rename(temp, path);
+        if (!fileSystem().WriteDurably(temp, bytes))
+            failure = "cannot write " + temp;
+        else if (!fileSystem().Rename(temp, path))
+            failure = "cannot replace " + path + " by " + temp;
     } catch (const std::exception& e) {
-        Throw(kSerializeError, e.what());
+        failure = e.what();
     }
-    if (!written) Throw(kSerializeError, "cannot write " + temp);
-    if (!replaced) Throw(kSerializeError, "cannot replace " + path);
+    if (!failure.empty()) Throw(kSerializeError, failure);
 }
 
 std::optional<std::vector<std::uint8_t>> LuFile::DeserializeByteArray(const std::string& path) {
@@ -64,11 +77,7 @@ std::optional<amf::Document> LuFile::Deserialize(const std::string& path,
     std::optional<std::vector<std::uint8_t>> bytes = DeserializeByteArray(path);
     if (!bytes) return std::nullopt;
     if (bytes->empty()) Throw(kDeserializeError, "empty file " + path);
-    try {
-        return amf::Decode(*bytes, registry);
-    } catch (const amf::DecodeError& e) {
-        Throw(kDeserializeError, e.what());
-    }
+    return FromBytes(*bytes, registry);
 }
 
 }  // namespace Ludora

@@ -1,5 +1,6 @@
-// One serialised value per file, in AMF 3, or raw bytes. Writes go to a temporary file that is
-// flushed and then renamed over the old one, so an interrupted write never leaves half a file.
+// One serialised value per file, in AMF 3 sealed by an integrity trailer (platform/amf/Sealed.h),
+// or raw bytes. Writes go to "<path>.tmp", flushed and then renamed over the old file, so an
+// interrupted write never leaves half a file.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +18,22 @@ class LuFileSystem;
 
 class LuFile {
   public:
-    // Errors are std::runtime_error "LuFile.Serialize error : " and the cause.
+    // Errors are std::runtime_error "LuFile.Serialize error : " and the cause, which names the
+    // file written and the system's reason.
     static void Serialize(const amf::Value& value, const std::string& path,
                           const amf::ClassRegistry& registry);
     static void SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path);
-    // Null when no file exists at the path. An unreadable, empty or damaged file raises
-    // std::runtime_error "LuFile.Deserialize error : " and the cause.
+    // Null when no file exists at the path. An unreadable, empty or damaged file (one whose
+    // integrity check fails included) raises std::runtime_error "LuFile.Deserialize error : " and
+    // the cause.
     static std::optional<amf::Document> Deserialize(const std::string& path,
                                                     const amf::ClassRegistry& registry);
     static std::optional<std::vector<std::uint8_t>> DeserializeByteArray(const std::string& path);
+
+    // The content of a file holding the value, and back, with the errors of Serialize and
+    // Deserialize.
+    static std::vector<std::uint8_t> ToBytes(const amf::Value& value, const amf::ClassRegistry& registry);
+    static amf::Document FromBytes(std::span<const std::uint8_t> bytes, const amf::ClassRegistry& registry);
 
     static LuFileSystem& fileSystem();
     // Not owned; null goes back to LuFileSystem::Default().

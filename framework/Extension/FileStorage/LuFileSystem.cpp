@@ -1,5 +1,7 @@
 #include "framework/Extension/FileStorage/LuFileSystem.h"
 
+#include <stdexcept>
+
 #include "platform/runtime/Files.h"
 
 namespace Ludora {
@@ -12,10 +14,16 @@ class RuntimeFileSystem final : public LuFileSystem {
         return runtime::files::read(path);
     }
     bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        return runtime::files::writeAtomically(path, bytes);
+        std::string why;
+        if (!runtime::files::writeDurably(path, bytes, &why))
+            throw std::runtime_error("cannot write " + path + ": " + why);
+        return true;
     }
     bool Rename(const std::string& from, const std::string& to) override {
-        return runtime::files::rename(from, to);
+        std::string why;
+        if (!runtime::files::rename(from, to, &why))
+            throw std::runtime_error("cannot replace " + to + " by " + from + ": " + why);
+        return true;
     }
 };
 

@@ -16,9 +16,10 @@ class LuFileSystem {
     virtual bool Exists(const std::string& path) = 0;
     // The whole file; null when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> Read(const std::string& path) = 0;
-    // Creates or replaces the file with exactly these bytes, on disk when it returns true.
+    // Creates or replaces the file with exactly these bytes, in place, on disk when it returns
+    // true. A failure gives false, or throws std::runtime_error with the system's reason.
     virtual bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
-    // Replaces `to` by `from` in one step.
+    // Replaces `to` by `from` in one step; fails as WriteDurably does.
     virtual bool Rename(const std::string& from, const std::string& to) = 0;
 
     // The runtime's files; lives for the run.

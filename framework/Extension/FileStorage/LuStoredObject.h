@@ -1,12 +1,14 @@
 // The value read back from a stored file, with the views the loaders need: its alias, its members
-// by name, and the record it holds.
+// by name, and the record it holds; and what a loader makes of it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Extension/FileStorage/LuFieldCodec.h"
 #include "platform/amf/Value.h"
@@ -57,6 +59,36 @@ class LuStoredObject {
 
   private:
     std::shared_ptr<const amf::Document> doc_;  // shared so that copies stay cheap
+};
+
+// A loader's judgement of one stored object.
+struct LuVerdict {
+    enum class Kind {
+        Taken,
+        Damaged,  // not what any release wrote
+        Newer,    // well formed, but of a release this one does not know: kept under its version
+    };
+    Kind kind = Kind::Taken;
+    std::string detail;  // Damaged: why; Newer: the version
+
+    static LuVerdict Damaged(std::string why) { return {Kind::Damaged, std::move(why)}; }
+    static LuVerdict Newer(std::string version) { return {Kind::Newer, std::move(version)}; }
+};
+
+// May throw: that counts as Damaged with the exception's message.
+using LuStoredCheck = std::function<LuVerdict(const LuStoredObject&)>;
+
+// A file a load did not take, and the copy it was kept as ("" when it could not be kept).
+struct LuRefusal {
+    std::string path;
+    LuVerdict verdict;
+    std::string kept;
+};
+
+struct LuLoaded {
+    std::optional<LuStoredObject> object;  // null when no file was taken
+    std::string from;                      // the file taken
+    std::vector<LuRefusal> refused;        // in the order they were read
 };
 
 }  // namespace Ludora

@@ -1,19 +1,28 @@
 #include "framework/Extension/FileStorage/StorageDataManager.h"
 
+#include <cstdio>
 #include <exception>
+#include <map>
+#include <span>
 
 #include "framework/Debug/LuTrace.h"
 #include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/LuFileSystem.h"
-#include "platform/amf/Decoder.h"
-#include "platform/amf/Encoder.h"
+#include "platform/amf/Sealed.h"
 
 namespace Ludora {
 namespace {
 
+using Bytes = std::vector<std::uint8_t>;
+
 amf::ClassRegistry& Registry() {
     static amf::ClassRegistry registry;
     return registry;
+}
+
+std::map<std::string, LuStoredCheck, std::less<>>& Checks() {
+    static std::map<std::string, LuStoredCheck, std::less<>> checks;
+    return checks;
 }
 
 // The development trace output, not the log.
@@ -21,13 +30,62 @@ void DebugOutput(const std::string& line) {
     LuTrace::Trace("StorageDataManager: " + line);
 }
 
-bool Decodes(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty()) return false;
+struct Judged {
+    LuVerdict verdict;
+    std::optional<LuStoredObject> object;
+};
+
+Judged Judge(std::span<const std::uint8_t> bytes, const LuStoredCheck& check) {
     try {
-        amf::Decode(bytes, Registry());
-        return true;
-    } catch (const amf::DecodeError&) {
-        return false;
+        LuStoredObject object(LuFile::FromBytes(bytes, Registry()));
+        LuVerdict verdict = check ? check(object) : LuVerdict{};
+        return {std::move(verdict), std::move(object)};
+    } catch (const std::exception& e) {
+        return {LuVerdict::Damaged(e.what()), std::nullopt};
+    }
+}
+
+// The check registered for the type of the object about to be saved.
+const LuStoredCheck* CheckFor(const amf::Value& value) {
+    const amf::ObjectNode* object = value.AsObject();
+    if (object == nullptr) return nullptr;
+    auto it = Checks().find(object->className());
+    return it == Checks().end() ? nullptr : &it->second;
+}
+
+// A newer release's file is kept under its version, as the one copy of it; damage under its
+// bytes' CRC, so that each different damage keeps its own copy and a repeated one no more.
+std::string TagOf(const LuVerdict& verdict, std::span<const std::uint8_t> bytes) {
+    if (verdict.kind == LuVerdict::Kind::Newer) return verdict.detail;
+    char crc[9];
+    std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(amf::Crc32(bytes)));
+    return std::string("damaged-") + crc;
+}
+
+std::string KeptPath(const std::string& path, std::string_view tag) {
+    std::string safe;
+    for (char c : tag) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                     c == '-' || c == '_';
+        safe += plain ? c : '_';
+    }
+    if (safe.empty()) safe = "unknown";
+    return path + "." + safe + ".kept";
+}
+
+// The copy's path; an existing copy of that name is left as it is. Throws when it cannot be made.
+std::string Keep(const std::string& path, std::span<const std::uint8_t> bytes, std::string_view tag) {
+    const std::string kept = KeptPath(path, tag);
+    if (!LuFile::fileSystem().Exists(kept)) LuFile::SerializeByteArray(bytes, kept);
+    return kept;
+}
+
+std::string KeepQuietly(const std::string& path, std::span<const std::uint8_t> bytes, std::string_view tag) {
+    try {
+        return Keep(path, bytes, tag);
+    } catch (const std::exception& e) {
+        DebugOutput(e.what());
+        return "";
     }
 }
 
@@ -41,60 +99,65 @@ void StorageDataManager::RegisterAlias(std::string alias) {
     Registry().Register(std::move(alias));
 }
 
+void StorageDataManager::RegisterCheck(std::string alias, LuStoredCheck check) {
+    Checks().insert_or_assign(std::move(alias), std::move(check));
+}
+
 void StorageDataManager::SaveValue(const amf::Value& value, const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = amf::Encode(value, Registry());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(std::string("LuFile.Serialize error : ") + e.what());
-    }
+    const Bytes bytes = LuFile::ToBytes(value, Registry());
     LuFileSystem& files = LuFile::fileSystem();
     if (files.Exists(path)) {
-        std::optional<std::vector<std::uint8_t>> current = files.Read(path);
+        std::optional<Bytes> current = files.Read(path);
         if (!current) throw std::runtime_error("StorageDataManager.Save error : cannot read " + path);
-        if (Decodes(*current)) {
+        const LuStoredCheck* check = CheckFor(value);
+        const LuVerdict verdict = Judge(*current, check ? *check : LuStoredCheck()).verdict;
+        if (verdict.kind == LuVerdict::Kind::Taken) {
             LuFile::SerializeByteArray(*current, BackupPath(path));
         } else {
-            DebugOutput(path + " does not decode; the backup is kept as it is");
+            // Overwriting a file that was never kept would lose it: then the save fails instead.
+            const std::string kept = Keep(path, *current, TagOf(verdict, *current));
+            DebugOutput(path + " is not copied to the backup (" + verdict.detail + "); kept as " + kept);
         }
     }
     LuFile::SerializeByteArray(bytes, path);
 }
 
 std::optional<LuStoredObject> StorageDataManager::Load(const std::string& path) {
+    return Load(path, LuStoredCheck()).object;
+}
+
+LuLoaded StorageDataManager::Load(const std::string& path, const LuStoredCheck& check) {
+    LuLoaded loaded;
     try {
-        std::optional<amf::Document> doc = LuFile::Deserialize(path, Registry());
-        if (!doc) return std::nullopt;
-        return LuStoredObject(std::move(*doc));
-    } catch (const std::exception&) {
-        // Damaged or unreadable: the backup, when there is one.
-    }
-    try {
-        std::optional<amf::Document> doc = LuFile::Deserialize(BackupPath(path), Registry());
-        if (!doc) return std::nullopt;
-        return LuStoredObject(std::move(*doc));
+        LuFileSystem& files = LuFile::fileSystem();
+        for (const std::string& file : {path, BackupPath(path)}) {
+            if (!files.Exists(file)) break;  // no file at the path: a first start, the backup unread
+            std::optional<Bytes> bytes = files.Read(file);
+            if (!bytes) {
+                loaded.refused.push_back({file, LuVerdict::Damaged("cannot read " + file), ""});
+                continue;
+            }
+            Judged judged = Judge(*bytes, check);
+            if (judged.verdict.kind == LuVerdict::Kind::Taken) {
+                loaded.object = std::move(judged.object);
+                loaded.from = file;
+                return loaded;
+            }
+            loaded.refused.push_back(
+                {file, judged.verdict, KeepQuietly(file, *bytes, TagOf(judged.verdict, *bytes))});
+        }
     } catch (const std::exception& e) {
         DebugOutput(e.what());
     }
-    return std::nullopt;
+    if (loaded.refused.size() == 2)
+        DebugOutput(loaded.refused.back().path + ": " + loaded.refused.back().verdict.detail);
+    return loaded;
 }
 
 std::string StorageDataManager::KeepAside(const std::string& path, std::string_view tag) {
-    std::string safe;
-    for (char c : tag) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                     c == '-' || c == '_';
-        safe += plain ? c : '_';
-    }
-    if (safe.empty()) safe = "unknown";
-    const std::string kept = path + "." + safe + ".kept";
     try {
-        LuFileSystem& files = LuFile::fileSystem();
-        if (files.Exists(kept)) return kept;
-        std::optional<std::vector<std::uint8_t>> bytes = LuFile::DeserializeByteArray(path);
-        if (!bytes) return "";
-        LuFile::SerializeByteArray(*bytes, kept);
-        return kept;
+        std::optional<Bytes> bytes = LuFile::DeserializeByteArray(path);
+        return bytes ? Keep(path, *bytes, tag) : "";
     } catch (const std::exception& e) {
         DebugOutput(e.what());
         return "";

@@ -1,7 +1,8 @@
 // Saves one object to a file, keeping the previous file as "<path>.bak", and loads it back,
 // falling back on the backup when the file is damaged. Saving never loses the last good copy:
-// the new file replaces the old one in one step, and a damaged file is never copied over a good
-// backup. Also holds the class aliases of stored types, for the run.
+// the new file replaces the old one in one step, and only a file that passes every check (its
+// integrity, and the check registered for its type) is copied over the backup; any other is kept
+// aside. Also holds the class aliases of stored types and their checks, for the run.
 #pragma once
 
 #include <optional>
@@ -18,8 +19,9 @@ namespace Ludora {
 
 class StorageDataManager {
   public:
-    // Copies an existing file that decodes to the backup, then writes the record. Errors reach the
-    // caller (std::runtime_error); the previous contents then survive in the file or the backup.
+    // Copies an existing file that passes the checks to the backup (else keeps it aside), then
+    // writes the record. Errors reach the caller (std::runtime_error, whose message names the file
+    // and the reason); the previous contents then survive in the file or the backup.
     template <class R>
     static void Save(const R& record, const std::string& path) {
         amf::Document doc;
@@ -32,6 +34,17 @@ class StorageDataManager {
     // The stored object; null when no file exists at the path (the backup is then not read), or
     // when neither the file nor its backup can be read. Never throws.
     static std::optional<LuStoredObject> Load(const std::string& path);
+    // The object of the file, or else of its backup, that decodes, passes its integrity check and
+    // is taken by `check` (empty: any object). Each file refused is kept aside first (KeepAside:
+    // a newer release's under its version, any other under "damaged-" and the CRC-32 of its
+    // bytes, so that no two damages share a copy). Never throws.
+    static LuLoaded Load(const std::string& path, const LuStoredCheck& check);
+    // For the run: a save of an R copies the existing file to the backup only when `check` takes
+    // it, as a load would.
+    template <class R>
+    static void RegisterCheck(LuStoredCheck check) {
+        RegisterCheck(std::string(R::kQualifiedName), std::move(check));
+    }
 
     // Registers R::kQualifiedName (std::string: "String", the element type of text lists) so that
     // such objects are written with their alias and read back typed.
@@ -65,6 +78,7 @@ class StorageDataManager {
 
   private:
     static void RegisterAlias(std::string alias);
+    static void RegisterCheck(std::string alias, LuStoredCheck check);
 };
 
 }  // namespace Ludora

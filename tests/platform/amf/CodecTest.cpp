@@ -272,6 +272,43 @@ TEST(AmfMalformed, DamagedInputsAreCleanErrors) {
     }
 }
 
+// Texts must be UTF-8 wherever they stand: a value, a member or class name, a dictionary key.
+TEST(AmfText, TextThatIsNotUtf8IsADecodeError) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case bad[] = {
+        {"lone continuation byte", "a\x80"},
+        {"lead byte without its continuation", "Survival_\xD4wister"},
+        {"sequence cut at the end", "\xE2\x82"},
+        {"overlong slash", "\xC0\xAF"},
+        {"overlong three-byte form", "\xE0\x80\xAF"},
+        {"surrogate", "\xED\xA0\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"byte never used", "\xFF"},
+    };
+    auto text = [](const std::string& t) { return B()({0x06, static_cast<int>(t.size() * 2 + 1)})(t).bytes; };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(Decode(text(c.text)), amf::DecodeError);
+        // { <name>: 1 } as an anonymous dynamic object, and a dictionary keyed by the text
+        Bytes member =
+            B()({0x0A, 0x0B, 0x01, static_cast<int>(c.text.size() * 2 + 1)})(c.text)({0x04, 1, 0x01}).bytes;
+        EXPECT_THROW(Decode(member), amf::DecodeError);
+        Bytes key =
+            B()({0x11, 0x03, 0x00, 0x06, static_cast<int>(c.text.size() * 2 + 1)})(c.text)({0x01}).bytes;
+        EXPECT_THROW(Decode(key), amf::DecodeError);
+        amf::Document d;
+        d.root = amf::Value::String(c.text);
+        EXPECT_THROW(Encode(d.root), amf::EncodeError);
+    }
+    for (std::string good :
+         {"", "plain", "\xC3\xA9t\xC3\xA9", "\xE6\xBC\xA2", "\xF0\x9F\x98\x80", "\xF4\x8F\xBF\xBF"}) {
+        EXPECT_EQ(Decode(text(good)).root.AsText(), good);
+    }
+}
+
 TEST(AmfMalformed, NestingAtTheLimitStillDecodes) {
     amf::DecodeLimits limits;
     limits.maxDepth = 10;

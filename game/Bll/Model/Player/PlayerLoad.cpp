@@ -1,18 +1,23 @@
-// The new profile, the loader with its migrations from every earlier format, and the completion
-// of a loaded profile whose references are missing.
+// The new profile, the loader with its migrations from every earlier format, the completion of a
+// loaded profile whose references are missing, and the judgement of which stored file to trust.
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "framework/Debug/LuLogger.h"
 #include "framework/Extension/FileStorage/LuConvert.h"
-#include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/StorageDataManager.h"
 #include "framework/LuTools/LuDevice.h"
 #include "game/Bll/Model/Inventory/InventoryItemState.h"
 #include "game/Bll/Model/Inventory/ShopItemType.h"
 #include "game/Bll/Model/Player/Player.h"
+#include "game/Bll/Model/Player/PlayerLoad.h"
 #include "game/Bll/Model/Player/PlayerSavData.h"
 #include "game/Bll/Model/Player/PlayerSavData_1_2_0_0.h"
 #include "platform/runtime/Clock.h"
@@ -125,21 +130,13 @@ void Complete(PlayerSavData_1_3_0_0& p) {
     EquipMirageUnlessAPlaneIs(*p.vecInventoryItemn);
 }
 
-// The file the stored object came from: the backup is read only when the main file is damaged.
-std::string SourceOf(const std::string& path) {
-    try {
-        Ludora::LuFile::Deserialize(path, StorageDataManager::aliases());
-        return path;
-    } catch (const std::exception&) {
-        return StorageDataManager::BackupPath(path);
-    }
-}
-
-// The profile the stored object gives; false for a format this release does not know.
-bool ProfileFrom(const Ludora::LuStoredObject& stored, PlayerSavData_1_3_0_0& p) {
-    if (!stored.value().AsObject()) throw std::runtime_error("the stored value is not an object");
-    const std::string version = stored.TextMember("version").value_or("");
+// The profile the stored object gives, for a version this release knows; false for any other.
+// Throws when the object is not what that version's release wrote.
+bool ProfileFrom(const Ludora::LuStoredObject& stored, const std::string& version, PlayerSavData_1_3_0_0& p) {
     if (version == kFormat_1_0) {
+        // The records of the later formats came with their own versions.
+        if (stored.Is<PlayerSavData_1_2_0_0>() || stored.Is<PlayerSavData_1_3_0_0>())
+            throw std::runtime_error("format 1.0.0.0 under the alias " + std::string(stored.alias()));
         MigrateFromOldFormat(p, stored.MembersAs<PlayerSavData>(), version);
     } else if (version == PlayerSavData::kVersion) {
         MigrateFromOldFormat(p, stored.As<PlayerSavData>(), version);
@@ -153,6 +150,60 @@ bool ProfileFrom(const Ludora::LuStoredObject& stored, PlayerSavData_1_3_0_0& p)
     return true;
 }
 
+// Four numbers joined by dots, as every release's version; a text of any other shape is damage.
+std::optional<std::array<int, 4>> VersionNumbers(std::string_view text) {
+    std::array<int, 4> parts{};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+        if (digits == 0 || digits > 4) return std::nullopt;
+        std::from_chars(text.data(), text.data() + digits, parts[i]);
+        text.remove_prefix(digits);
+        if (i + 1 < parts.size()) {
+            if (text.empty() || text.front() != '.') return std::nullopt;
+            text.remove_prefix(1);
+        }
+    }
+    if (!text.empty()) return std::nullopt;
+    return parts;
+}
+
+// A newer release's profile: an object of a class this release does not know (so read untyped),
+// whose version is well formed and above the current one. The known classes carry known versions.
+bool FromANewerRelease(const Ludora::LuStoredObject& stored, const std::string& version) {
+    std::optional<std::array<int, 4>> numbers = VersionNumbers(version);
+    return numbers && stored.alias().empty() && *numbers > *VersionNumbers(PlayerSavData_1_3_0_0::kVersion);
+}
+
+Ludora::LuVerdict Judge(const Ludora::LuStoredObject& stored, PlayerSavData_1_3_0_0& p) {
+    using Ludora::LuVerdict;
+    if (!stored.value().AsObject()) return LuVerdict::Damaged("the stored value is not an object");
+    const std::optional<std::string> version = stored.TextMember("version");
+    if (!version) return LuVerdict::Damaged("the stored object has no version");
+    if (ProfileFrom(stored, *version, p)) {
+        Complete(p);
+        return {};
+    }
+    if (FromANewerRelease(stored, *version)) return LuVerdict::Newer(*version);
+    return LuVerdict::Damaged("a version that no release writes");
+}
+
+// One line for the refused files: what each was, where it was kept.
+std::string Describe(const std::vector<Ludora::LuRefusal>& refused) {
+    std::string text;
+    for (const Ludora::LuRefusal& r : refused) {
+        if (!text.empty()) text += "; ";
+        text +=
+            r.path + " (" + r.verdict.detail + ")" + (r.kept.empty() ? ", not kept" : ", kept as " + r.kept);
+    }
+    return text;
+}
+
+bool AnyNewer(const std::vector<Ludora::LuRefusal>& refused) {
+    return std::any_of(refused.begin(), refused.end(), [](const Ludora::LuRefusal& r) {
+        return r.verdict.kind == Ludora::LuVerdict::Kind::Newer;
+    });
+}
+
 }  // namespace
 
 PlayerSavData_1_3_0_0 Player::createEmptyPlayerSavData() {
@@ -162,22 +213,35 @@ PlayerSavData_1_3_0_0 Player::createEmptyPlayerSavData() {
     return p;
 }
 
+Ludora::LuVerdict JudgeStoredProfile(const Ludora::LuStoredObject& stored) {
+    PlayerSavData_1_3_0_0 p = Player::createEmptyPlayerSavData();
+    return Judge(stored, p);
+}
+
 PlayerSavData_1_3_0_0 Player::loadPlayerData(const std::string& path) {
-    PlayerSavData_1_3_0_0 result = createEmptyPlayerSavData();
     try {
-        std::optional<Ludora::LuStoredObject> stored = StorageDataManager::Load(path);
-        if (!stored) throw std::runtime_error("no stored object could be read");
-        if (!ProfileFrom(*stored, result)) {
-            // A newer release's file: keep it before the next save replaces it.
-            StorageDataManager::KeepAside(SourceOf(path), stored->TextMember("version").value_or(""));
-            return result;
+        PlayerSavData_1_3_0_0 candidate;
+        const Ludora::LuLoaded loaded =
+            StorageDataManager::Load(path, [&candidate](const Ludora::LuStoredObject& s) {
+                candidate = createEmptyPlayerSavData();
+                return Judge(s, candidate);
+            });
+        if (loaded.object) {
+            // A newer release's file stays as quiet as it always was; damage is said.
+            if (!loaded.refused.empty() && !AnyNewer(loaded.refused))
+                Ludora::LuLogger::LogWarning(
+                    "the profile comes from " + loaded.from + ": " + Describe(loaded.refused), nullptr,
+                    "Player_LoadData");
+            return candidate;
         }
-        Complete(result);
+        // The profile of a newer release lives on in its kept copy: a new one starts silently.
+        if (AnyNewer(loaded.refused)) return createEmptyPlayerSavData();
+        if (loaded.refused.empty()) throw std::runtime_error("no stored object could be read");
+        throw std::runtime_error("no stored profile could be loaded: " + Describe(loaded.refused));
     } catch (const std::exception& e) {
         Ludora::LuLogger::LogError(e.what(), nullptr, "Player_LoadData");
-        result = createEmptyPlayerSavData();
     }
-    return result;
+    return createEmptyPlayerSavData();
 }
 
 }  // namespace Vx

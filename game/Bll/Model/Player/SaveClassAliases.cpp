@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/Extension/FileStorage/StorageDataManager.h"
+#include "game/Bll/Model/Player/PlayerLoad.h"
 #include "game/Bll/Model/Player/PlayerSavData.h"
 #include "game/Bll/Model/Player/PlayerSavData_1_2_0_0.h"
 #include "game/Bll/Model/Player/PlayerSavData_1_3_0_0.h"
@@ -20,6 +21,7 @@ void RegisterSaveClassAliases() {
     StorageDataManager::RegisterClassAlias<GameSettings>();
     StorageDataManager::RegisterClassAlias<FbUser>();
     StorageDataManager::RegisterClassAlias<LevelData>();
+    StorageDataManager::RegisterCheck<PlayerSavData_1_3_0_0>(JudgeStoredProfile);
 }
 
 }  // namespace Vx

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "framework/Extension/FileStorage/LuFile.h"
 #include "framework/Extension/FileStorage/LuFileSystem.h"
 #include "framework/Extension/FileStorage/StorageDataManager.h"
+#include "tests/framework/Extension/FileStorage/MemoryFiles.h"
 
 namespace {
 
@@ -167,15 +171,48 @@ TEST_F(StorageTest, ACrashAtAnyStepOfASaveLosesNothing) {
     EXPECT_EQ(steps, 4);  // backup written and renamed, then the file written and renamed
 }
 
-TEST_F(StorageTest, ASaveThatCannotWriteReportsTheFileLayersError) {
-    fs::create_directories(path_ + ".tmp/blocked");  // a folder where the temporary file must go
-    try {
-        StorageDataManager::Save(Make("x", 1), path_);
-        FAIL() << "the save reported success";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("LuFile.Serialize error : ", 0), 0u) << e.what();
+// The message names the file the system refused and the system's reason, for the log line.
+TEST_F(StorageTest, ASaveThatCannotWriteReportsTheFileAndTheReason) {
+    struct Case {
+        const char* name;
+        std::string path;
+        std::function<void()> block;
+        int reason;
+    };
+    const std::string inFile = (dir_ / "file" / "vx.sav").string();
+    const Case cases[] = {
+        {"a folder where the temporary file must go", path_,
+         [&] { fs::create_directories(path_ + ".tmp/blocked"); }, EISDIR},
+        {"the folder replaced by a file", inFile, [&] { WriteRaw((dir_ / "file").string(), "x"); }, ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.block();
+        try {
+            StorageDataManager::Save(Make("x", 1), c.path);
+            FAIL() << "the save reported success";
+        } catch (const std::runtime_error& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("LuFile.Serialize error : ", 0), 0u) << what;
+            EXPECT_NE(what.find(c.path + ".tmp: " + std::strerror(c.reason)), std::string::npos) << what;
+        }
+        EXPECT_FALSE(fs::exists(c.path));
+        EXPECT_FALSE(fs::exists(c.path + ".tmp.tmp"));
     }
-    EXPECT_FALSE(fs::exists(path_));
+}
+
+// A damaged byte that still decodes gives a wrong value, not an error: the file's check catches it.
+TEST_F(StorageTest, DamageThatStillDecodesFallsBackOnTheBackup) {
+    StorageDataManager::Save(Make("good", 1), path_);
+    StorageDataManager::Save(Make("later", 2), path_);
+    std::optional<std::vector<std::uint8_t>> bytes = Ludora::LuFile::DeserializeByteArray(path_);
+    std::string text(bytes->begin(), bytes->end());
+    text.replace(text.find("later"), 5, "lateR");
+    WriteRaw(path_, text);
+    EXPECT_EQ(LoadNote(path_)->text, "good");
+    StorageDataManager::Save(Make("new", 3), path_);
+    EXPECT_EQ(LoadNote(Bak())->text, "good");
+    EXPECT_EQ(LoadNote(path_)->text, "new");
 }
 
 TEST_F(StorageTest, TypedOnlyWhenTheAliasIsRegistered) {
@@ -203,6 +240,97 @@ TEST_F(StorageTest, KeepAsideCopiesOnceUnderASafeName) {
     StorageDataManager::Save(Make("this release", 2), path_);
     EXPECT_EQ(StorageDataManager::KeepAside(path_, "../9.9/0.0"), kept);  // the first copy stays
     EXPECT_EQ(LoadNote(kept)->text, "from a newer release");
+}
+
+// A record whose files a loader judges by their text, as the game's loader judges a profile.
+struct Judged : Note {
+    static constexpr std::string_view kQualifiedName = "Test.Storage::Judged";
+    static std::span<const Ludora::Field<Judged>> Fields() {
+        static constexpr Ludora::Field<Judged> kFields[] = {Ludora::MakeField<&Note::text, Judged>("text"),
+                                                            Ludora::MakeField<&Note::count, Judged>("count")};
+        return kFields;
+    }
+};
+
+Judged MakeJudged(const char* text) {
+    Judged j;
+    j.text = text;
+    return j;
+}
+
+Ludora::LuVerdict JudgeByText(const Ludora::LuStoredObject& stored) {
+    const std::string text = stored.TextMember("text").value_or("");
+    if (text == "damaged") return Ludora::LuVerdict::Damaged("said so");
+    if (text == "newer") return Ludora::LuVerdict::Newer("9.0");
+    if (text == "throws") throw std::runtime_error("the check threw");
+    return {};
+}
+
+class StorageCheckTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        StorageDataManager::RegisterClassAlias<Judged>();
+        StorageDataManager::RegisterCheck<Judged>(JudgeByText);
+    }
+    static std::string TextOf(const std::string& path) {
+        auto stored = StorageDataManager::Load(path);
+        return stored ? stored->TextMember("text").value_or("") : "";
+    }
+    static constexpr const char* kPath = "/store/note";
+    std::string bak_ = StorageDataManager::BackupPath(kPath);
+};
+
+TEST_F(StorageCheckTest, ARefusedFileIsKeptAsideAndNeverBecomesTheBackup) {
+    struct Case {
+        const char* text;
+        Ludora::LuVerdict::Kind kind;
+        const char* keptAs;
+    };
+    const Case cases[] = {{"damaged", Ludora::LuVerdict::Kind::Damaged, "/store/note.damaged-"},
+                          {"throws", Ludora::LuVerdict::Kind::Damaged, "/store/note.damaged-"},
+                          {"newer", Ludora::LuVerdict::Kind::Newer, "/store/note.9.0.kept"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::MemoryFiles files;
+        StorageDataManager::Save(MakeJudged("good"), kPath);
+        StorageDataManager::Save(MakeJudged(c.text), kPath);
+        const auto refusedBytes = files.files.at(kPath);
+
+        Ludora::LuLoaded loaded = StorageDataManager::Load(kPath, JudgeByText);
+        EXPECT_EQ(loaded.from, bak_);
+        EXPECT_EQ(loaded.object->TextMember("text"), "good");
+        ASSERT_EQ(loaded.refused.size(), 1u);
+        EXPECT_EQ(loaded.refused[0].path, kPath);
+        EXPECT_EQ(loaded.refused[0].verdict.kind, c.kind);
+        EXPECT_EQ(loaded.refused[0].kept.rfind(c.keptAs, 0), 0u) << loaded.refused[0].kept;
+        EXPECT_EQ(files.files.at(loaded.refused[0].kept), refusedBytes);
+
+        StorageDataManager::Save(MakeJudged("next"), kPath);
+        EXPECT_EQ(TextOf(bak_), "good");
+        EXPECT_EQ(TextOf(kPath), "next");
+        EXPECT_EQ(files.Kept(), std::vector<std::string>{loaded.refused[0].kept});  // one copy, not two
+    }
+}
+
+// Overwriting a refused file that could not be kept would lose it: the save fails instead.
+TEST_F(StorageCheckTest, ASaveThatCannotKeepARefusedFileLeavesItInPlace) {
+    struct NoRoomForCopies : test::MemoryFiles {
+        bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+            if (path.find(".kept") != std::string::npos)
+                throw std::runtime_error("cannot write " + path + ": full");
+            return MemoryFiles::WriteDurably(path, bytes);
+        }
+    };
+    NoRoomForCopies files;
+    StorageDataManager::Save(MakeJudged("damaged"), kPath);
+    const auto refusedBytes = files.files.at(kPath);
+    try {
+        StorageDataManager::Save(MakeJudged("next"), kPath);
+        FAIL() << "the save overwrote a file it could not keep";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(".kept.tmp: full"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(files.files.at(kPath), refusedBytes);
 }
 
 }  // namespace
