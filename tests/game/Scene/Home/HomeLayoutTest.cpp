@@ -5,15 +5,21 @@
 #include <SDL.h>
 
 #include "game/Com/Ui/Uc/Com/PanelBase.h"
+#include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
 #include "game/Com/Ui/Uca/Leaderboard/UcaLeaderboard.h"
 #include "game/Com/Ui/Uca/Option/UcaOption.h"
 #include "game/Com/Ui/Uca/Shop/UcaShop.h"
 #include "game/Com/Ui/Uca/Stat/UcaStat.h"
+#include "game/Scene/Home/UcDailyGift.h"
 #include "platform/display/RenderToImage.h"
 #include "tests/game/Com/Ui/UiTestAssets.h"
 #include "tests/game/Scene/Home/HomeFixture.h"
 
 namespace {
+
+bool intersect(const display::Rectangle& a, const display::Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
 
 class HomeLayoutTest : public test::HomeTest {
   protected:
@@ -60,6 +66,22 @@ TEST_F(HomeLayoutTest, TheMenuPanelsStandAtOnePlaceSoThatSwitchingBetweenThemDoe
         c.panel->Dissapears();
         frames(kSlide);
     }
+}
+
+TEST_F(HomeLayoutTest, TheOpenGiftLeavesTheWholeCoinBalanceInSight) {
+    profile().current_NbCoins = 7070;
+    launch();
+    tap(*home->ucaHomeButton->ucDailyGift->btGift);
+    frames(kSlide);
+    tapAt(400, 225);  // the box opens; its close button comes with the burst
+    frames(kSlide);
+    const Vx::UcTpirseBig& balance = *home->_ucTpirseBig;
+    const display::DisplayObject& close = *home->ucGift->closeButton();
+    ASSERT_TRUE(balance.visible());
+    ASSERT_TRUE(close.visible());
+    EXPECT_FALSE(intersect(onStage(close), onStage(balance)));
+    EXPECT_LE(onStage(close).right(), 800);
+    EXPECT_GE(onStage(close).y, 0);
 }
 
 }  // namespace
