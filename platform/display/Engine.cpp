@@ -1,5 +1,6 @@
 #include "platform/display/Engine.h"
 
+#include <cmath>
 #include <utility>
 
 #include "platform/display/StatsOverlay.h"
@@ -109,8 +110,11 @@ void Engine::render() {
     if (!painter_) return;
     const double sx = viewPort_.width / stage_->stageWidth(), sy = viewPort_.height / stage_->stageHeight();
     Matrix toPixels{sx, 0, 0, sy, viewPort_.x, viewPort_.y};
-    PixelRect clip{static_cast<int>(viewPort_.x), static_cast<int>(viewPort_.y),
-                   static_cast<int>(viewPort_.width + 0.999), static_cast<int>(viewPort_.height + 0.999)};
+    // A pixel is the stage's when its centre lies in the viewport, as the stage's own quad fills it;
+    // anything hanging outside the stage then stays out of the bars beside it.
+    const auto edge = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+    const int left = edge(viewPort_.x), top = edge(viewPort_.y);
+    PixelRect clip{left, top, edge(viewPort_.right()) - left, edge(viewPort_.bottom()) - top};
     painter_->begin(toPixels, clip, 0x000000);
     const std::uint32_t bg[4] = {stage_->color(), stage_->color(), stage_->color(), stage_->color()};
     painter_->drawQuad({0, 0, stage_->stageWidth(), stage_->stageHeight()}, bg, 1.0, nullptr);

@@ -185,8 +185,9 @@ def locked(s, x, y, w, h):
     for i in range(-6, 12):
         s.add(f'<path d="M{x + i * 18},{y + h} L{x + i * 18 + 60},{y}" stroke="#68737F" stroke-width="8"/>')
     s.path("M10,100 C40,80 60,86 84,96 C110,82 140,78 170,92 L170,120 L10,120 Z", fill="#4C555F")
-    U.padlock(s, 62, 60, 2.3, body=GOLD, sh=GOLD_SH)
-    s.specular(45, 58, 4, 2)
+    # The lock keeps to the window's left part: the level button lays its price box over the rest.
+    U.padlock(s, 34, 61, 1.9, body=GOLD, sh=GOLD_SH)
+    s.specular(20, 59, 3.3, 1.7)
 
 
 A.put("Bt_Play", tile(GREEN, play_pic))

@@ -30,7 +30,6 @@ namespace Vx {
 namespace {
 constexpr std::string_view kTitle = "VxTitle";
 constexpr double kTitleY = 72;
-constexpr double kCoinScale = 0.65, kCoinMargin = 10;
 }  // namespace
 
 HomeSc::HomeSc() : BaseGameSc(SceneContext{"Home", "", std::nullopt}) {
@@ -70,9 +69,7 @@ void HomeSc::BuildCoinBalance() {
     _ucTpirseBig = std::make_shared<UcTpirseBig>(
         *assetGame->GetTextureAtlas("UiCom"), GlobalProperties::player->objEvtDispatcher,
         [] { return GlobalProperties::player->playerSavData.current_NbCoins; });
-    _ucTpirseBig->setScale(kCoinScale);
-    _ucTpirseBig->setPosition(Ludora::LuLudora::gameWidth() - _ucTpirseBig->width() - kCoinMargin,
-                              kCoinMargin);
+    _ucTpirseBig->placeInCorner();
     // Like the other controls, it waits for the title's launch.
     _ucTpirseBig->setVisible(false);
     PlaceAboveTitle(_ucTpirseBig);

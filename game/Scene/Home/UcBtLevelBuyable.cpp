@@ -8,35 +8,19 @@
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Bll/Model/Player/PlayerEventType.h"
 #include "game/Com/Ui/ControlTheme/CssColor.h"
-#include "game/Com/Ui/ControlTheme/LabelFactory.h"
-#include "game/Com/Ui/ControlTheme/LabelStyleType.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
 #include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
+#include "game/Com/Ui/Uca/Shop/UcPrice.h"
 #include "game/Global/GlobalProperties.h"
-#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 
 namespace Vx {
 namespace {
-// The light price box over the locked picture's lower right (the picture spans x 32…208, y 0…132).
-constexpr double kBoxX = 96, kBoxY = 48, kBoxW = 104, kBoxH = 76;
+// The price box: the tag over the buy buttons, in the lower right of the locked picture's window,
+// clear of its ink line; the picture keeps its padlock to the window's left part.
 constexpr double kSmall = 0.75;
-constexpr double kCoinGap = 4;
-
-// The price as the shop shows it: the amount in the coin-value style, dark grey, the coin 4 right
-// of the label's box and centred on its height.
-std::shared_ptr<display::Sprite> makePriceTag(const display::TextureAtlas& uiCom, std::int32_t price) {
-    auto tag = std::make_shared<display::Sprite>();
-    auto label = LabelFactory::createLabel(LabelStyleType::UiCom_CoinValue);
-    label->setText(std::to_string(price));
-    label->setColor(CssColor::Black);
-    tag->addChild(label);
-    auto coin = std::make_shared<display::Image>(requireTexture(uiCom, "Item_Coin"));
-    coin->setPosition(label->boxWidth() + kCoinGap, (label->boxHeight() - coin->quadHeight()) / 2);
-    tag->addChild(coin);
-    tag->setScale(kSmall);
-    return tag;
-}
+constexpr double kPad = 2, kInset = 3;
+constexpr double kBoxAlpha = 0.85;
 
 std::vector<InventoryItem>& inventory() {
     auto& items = GlobalProperties::player->playerSavData.vecInventoryItemn;
@@ -62,36 +46,47 @@ UcBtLevelBuyable::UcBtLevelBuyable(ShopItem shopItem, Ludora::IPackAssets* asset
 }
 
 void UcBtLevelBuyable::BuildLockedGroup() {
-    const auto uiCom = asset_->GetTextureAtlas("UiCom");
     lockedGroup = std::make_shared<display::Sprite>();
     btLocked = std::make_shared<ButtonTextureTitle>(
         [this] { OnLocked(); }, requireTexture(*asset_->GetTextureAtlas("UiHome"), "Bt_Locked"),
         shopItem_.name);
     lockedGroup->addChild(btLocked);
+    BuildPriceBox();
+    lockedGroup->addChild(priceBox);
+    addChild(lockedGroup);
+}
 
-    auto box = std::make_shared<display::Sprite>();
-    auto back = std::make_shared<display::Quad>(kBoxW, kBoxH, CssColor::White);
-    back->setAlpha(0.85);
-    // A tap on the box but off its buttons is a tap on the locked picture below.
-    back->setTouchable(false);
-    box->addChild(back);
-    priceTag = makePriceTag(*uiCom, shopItem_.price);
+void UcBtLevelBuyable::BuildPriceBox() {
+    priceTag = std::make_shared<UcPrice>(asset_, shopItem_.price);
+    priceTag->textField->setColor(CssColor::Black);
+    priceTag->setScale(kSmall);
     priceTag->setTouchable(false);
-    priceTag->setPosition((kBoxW - priceTag->width()) / 2, 2);
-    box->addChild(priceTag);
+    const auto uiCom = asset_->GetTextureAtlas("UiCom");
     const auto small = [&](const char* texture, void (UcBtLevelBuyable::*action)()) {
         auto b = std::make_shared<ButtonTexture>([this, action] { (this->*action)(); },
                                                  requireTexture(*uiCom, texture));
         b->setScale(kSmall);
-        b->setPosition((kBoxW - b->width()) / 2, kBoxH - b->height() - 4);
-        box->addChild(b);
         return b;
     };
     btBuy = small("Bt_ShopBuy", &UcBtLevelBuyable::OnBuy);
     btLockedBuy = small("Bt_ShopLocked", &UcBtLevelBuyable::OnLocked);
-    box->setPosition(kBoxX, kBoxY);
-    lockedGroup->addChild(box);
-    addChild(lockedGroup);
+
+    const double w = priceTag->width() + 2 * kPad;
+    const double buttonsY = priceTag->height() + 2 * kPad;
+    const double h = buttonsY + btBuy->height() + kPad;
+    auto back = std::make_shared<display::Quad>(w, h, CssColor::White);
+    back->setAlpha(kBoxAlpha);
+    // A tap on the box but off its buttons is a tap on the locked picture below.
+    back->setTouchable(false);
+    priceBox = std::make_shared<display::Sprite>();
+    priceBox->addChild(back);
+    priceTag->setPosition(kPad, kPad);
+    priceBox->addChild(priceTag);
+    for (const auto& b : {btBuy, btLockedBuy}) {
+        b->setPosition((w - b->width()) / 2, buttonsY);
+        priceBox->addChild(b);
+    }
+    priceBox->setPosition(kInnerFrame.right() - kInset - w, kInnerFrame.bottom() - kInset - h);
 }
 
 void UcBtLevelBuyable::Refresh() {

@@ -12,6 +12,7 @@
 #include "framework/Core/LuScene.h"
 #include "game/Bll/Model/Inventory/ShopItem.h"
 #include "game/Com/Ui/ControlBase/ButtonTexture.h"
+#include "game/Com/Ui/Uca/Shop/UcPrice.h"
 #include "platform/runtime/Event.h"
 
 namespace Vx {
@@ -26,15 +27,21 @@ class UcBtLevelBuyable : public display::Sprite {
 
     void dispose() override;
 
+    // The window inside the locked picture's frame (10 to 166 across, 10 to 116 down the picture, which
+    // stands 32 right of the caption's left end), in the button's frame. The price box stays in it.
+    static constexpr display::Rectangle kInnerFrame{42, 10, 156, 106};
+
     // Exactly one of the two looks is on the button.
     std::shared_ptr<ButtonTextureTitle> btOwned;
     std::shared_ptr<display::Sprite> lockedGroup;
     std::shared_ptr<ButtonTextureTitle> btLocked;
-    std::shared_ptr<display::DisplayObject> priceTag;
+    std::shared_ptr<display::Sprite> priceBox;
+    std::shared_ptr<UcPrice> priceTag;
     std::shared_ptr<ButtonTexture> btBuy, btLockedBuy;
 
   private:
     void BuildLockedGroup();
+    void BuildPriceBox();
     void Refresh();
     void OnOwned();
     void OnLocked();

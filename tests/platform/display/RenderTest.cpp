@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/display/Engine.h"
@@ -122,4 +123,52 @@ TEST(Render, ImagesOfOneAtlasGoOutInOneDrawCall) {
     engine.stage().addChild(std::make_shared<Image>(atlas->getTexture("red")));
     engine.advanceFrame(1.0 / 60);
     EXPECT_EQ(engine.lastFrameDrawCalls(), 4);
+}
+
+// A stage letterboxed in a window whose bars do not end on whole pixels: a pixel is the stage's when
+// its centre lies in the viewport, and nothing, not even a child that hangs outside the stage,
+// draws into the bars.
+TEST(Render, NothingOfTheStageReachesTheBarsAroundItsViewport) {
+    struct Case {
+        const char* name;
+        int w, h;
+    };
+    const Case cases[] = {{"bars of 0.8 above and below", 940, 528},
+                          {"bars of 106.8 above and below", 940, 740},
+                          {"bars of 30.86 left and right", 1001, 526}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double scale = std::min(c.w / 800.0, c.h / 448.0);
+        const Rectangle vp{(c.w - 800 * scale) / 2, (c.h - 448 * scale) / 2, 800 * scale, 448 * scale};
+        SDL_Surface* img = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_RGBA8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(img);
+        {
+            runtime::NativeStage native(c.w, c.h);
+            Engine engine(native, {0, 0, 800, 448}, nullptr, std::make_unique<SdlBackend>(renderer, false));
+            engine.createContextNow();
+            engine.setViewPort(vp);
+            engine.stage().setColor(0x0000FF);
+            // Red all round the stage, just outside it, as a cloud drifting in from above would be.
+            for (const Rectangle& r : {Rectangle{-40, -40, 880, 40}, Rectangle{-40, 448, 880, 40},
+                                       Rectangle{-40, 0, 40, 448}, Rectangle{800, 0, 40, 448}}) {
+                auto q = std::make_shared<Quad>(r.width, r.height, 0xFF0000);
+                q->setPosition(r.x, r.y);
+                engine.stage().addChild(q);
+            }
+            engine.render();
+        }
+        int leaks = 0, holes = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const Rgba p = at(img, x, y);
+                if (vp.contains(x + 0.5, y + 0.5))
+                    holes += !(p.b > 240 && p.r < 15);
+                else
+                    leaks += p.r > 15 || p.b > 15;
+            }
+        EXPECT_EQ(leaks, 0);
+        EXPECT_EQ(holes, 0);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(img);
+    }
 }

@@ -64,18 +64,19 @@ inline void registerFonts() {
 inline std::uint32_t rgb(SDL_Surface* s, int x, int y) {
     return display::pixelAt(s, x, y) >> 8;
 }
+// Two 0xRRGGBB colours whose every channel differs by at most `tolerance`.
+inline bool near(std::uint32_t a, std::uint32_t b, int tolerance = 24) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)) > tolerance)
+            return false;
+    return true;
+}
 // Pixels of a rectangle whose colour is near `colour` (each channel within `tolerance`).
 inline int countNear(SDL_Surface* s, display::Rectangle r, std::uint32_t colour, int tolerance = 24) {
     int n = 0;
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.bottom()); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.right()); ++x) {
-            const std::uint32_t p = rgb(s, x, y);
-            bool near = true;
-            for (int shift : {16, 8, 0})
-                near = near && std::abs(static_cast<int>((p >> shift) & 255) -
-                                        static_cast<int>((colour >> shift) & 255)) <= tolerance;
-            n += near;
-        }
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.right()); ++x)
+            n += near(rgb(s, x, y), colour, tolerance);
     return n;
 }
 

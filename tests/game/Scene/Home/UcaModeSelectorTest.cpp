@@ -9,8 +9,10 @@
 
 #include "game/Bll/Model/Inventory/HlpInvotory.h"
 #include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
+#include "game/Com/Ui/Uca/Shop/UcPrice.h"
 #include "game/Scene/Game/Survival/SurvivalSc.h"
 #include "platform/display/RenderToImage.h"
+#include "tests/game/Com/Ui/UiTestAssets.h"
 #include "tests/game/Scene/Home/HomeFixture.h"
 
 namespace {
@@ -29,8 +31,33 @@ Shown shownOf(const UcBtLevelBuyable& b) {
     return b.btBuy->visible() ? Shown::Buy : Shown::LockedBuy;
 }
 
+bool intersect(const display::Rectangle& a, const display::Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+bool inside(const display::Rectangle& a, const display::Rectangle& b) {
+    return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+}
+
 class UcaModeSelectorTest : public test::HomeTest {
   protected:
+    // A rectangle of the object's frame, in the stage's.
+    static display::Rectangle onStage(const display::DisplayObject& o, const display::Rectangle& r) {
+        const display::Point a = o.localToGlobal({r.x, r.y}), b = o.localToGlobal({r.right(), r.bottom()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+    // The bounding box of the padlock's gold pixels within `area` of the screen.
+    static display::Rectangle goldIn(const display::Rectangle& area) {
+        uitest::Surface shot(display::renderToSurface(Ludora::LuLudora::gpu()->stage(), 800, 450, 1));
+        int x0 = 800, y0 = 450, x1 = -1, y1 = -1;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.bottom()); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.right()); ++x)
+                if (uitest::isNear(shot.get(), x, y, 0xFFC933, 30) ||
+                    uitest::isNear(shot.get(), x, y, 0xE09A1A, 30)) {
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) return {};
+        return {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+    }
     // The selector shown after Play, with `coins` in the balance.
     void openSelector(double coins) {
         profile() = Vx::Player::createEmptyPlayerSavData();
@@ -76,12 +103,37 @@ TEST_F(UcaModeSelectorTest, TheBalanceDecidesWhichLockedLevelsCanBeBought) {
         Ludora::LuLudora::setScene(std::make_shared<Ludora::LuScene>());
     }
     // The prices and captions come from the shop's level rows.
-    const auto price = [&](int i) {
-        auto& tag = dynamic_cast<display::Sprite&>(*level(i).priceTag);
-        return dynamic_cast<display::TextField&>(*tag.getChildAt(0)).text();
-    };
-    EXPECT_EQ(price(1), "350");
-    EXPECT_EQ(price(2), "1500");
+    EXPECT_EQ(level(1).priceTag->textField->text(), "350");
+    EXPECT_EQ(level(2).priceTag->textField->text(), "1500");
+}
+
+TEST_F(UcaModeSelectorTest, OnALockedCardTheLockThePriceAndTheButtonsLieApartInsideTheWindow) {
+    openSelector(420);  // Twister can be bought, Space not
+    for (int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        UcBtLevelBuyable& b = level(i);
+        // The shop's price tag, dark grey at 0.75 on the light box.
+        EXPECT_EQ(b.priceTag->textField->color(), 0x333333u);
+        EXPECT_DOUBLE_EQ(b.priceTag->scaleX(), 0.75);
+        const display::Rectangle window = onStage(b, UcBtLevelBuyable::kInnerFrame);
+        const display::Rectangle box = b.priceBox->getBounds(nullptr), tag = b.priceTag->getBounds(nullptr);
+        for (const display::DisplayObject* button : {b.btBuy.get(), b.btLockedBuy.get()}) {
+            const display::Rectangle r = button->getBounds(nullptr);
+            EXPECT_FALSE(intersect(r, tag));
+            EXPECT_TRUE(inside(r, box));
+        }
+        EXPECT_TRUE(inside(tag, box));
+        EXPECT_TRUE(inside(box, window));
+        // The padlock, as the picture draws it, is whole and clear of the price box.
+        b.priceBox->setVisible(false);
+        const display::Rectangle lock = goldIn(b.btLocked->imBack->getBounds(nullptr));
+        b.priceBox->setVisible(true);
+        EXPECT_GT(lock.width * lock.height, 900);
+        EXPECT_TRUE(inside(lock, window));
+        EXPECT_FALSE(intersect(lock, box));
+    }
+    uitest::Surface shot(display::renderToSurface(Ludora::LuLudora::gpu()->stage(), 800, 450, 1));
+    display::savePng(shot.get(), std::filesystem::path(VX_CONTACT_DIR) / "LevelSelectorLocked.png");
 }
 
 TEST_F(UcaModeSelectorTest, BuyingALevelPaysForItAndShowsItOwnedAtOnce) {

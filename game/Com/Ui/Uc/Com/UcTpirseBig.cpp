@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "framework/Core/LuLudora.h"
 #include "game/Com/Ui/ControlTheme/LabelFactory.h"
 #include "game/Com/Ui/ControlTheme/LabelStyleType.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
@@ -33,6 +34,17 @@ UcTpirseBig::UcTpirseBig(const display::TextureAtlas& uiCom, runtime::EventDispa
     listener_ = coinEvents_->addEventListener(
         OnCoinsValueChanged, [this](runtime::Event&) { refresh(); }, alive_);
     refresh();
+}
+
+void UcTpirseBig::placeInCorner() {
+    setScale(kCornerScale);
+    setPosition(Ludora::LuLudora::gameWidth() - width() - kCornerMargin, kCornerMargin);
+}
+
+double UcTpirseBig::cornerBottom() {
+    // The label's box is the widget's height: the coin is centred on it and smaller.
+    return kCornerMargin +
+           LabelFactory::createLabel(LabelStyleType::UiCom_CoinValue)->boxHeight() * kCornerScale;
 }
 
 void UcTpirseBig::refresh() {

@@ -21,6 +21,12 @@ class UcTpirseBig : public display::DisplayObjectContainer {
     UcTpirseBig(const display::TextureAtlas& uiCom, runtime::EventDispatcher& coinEvents,
                 std::function<double()> coinCount);
 
+    // The home screen shows the balance in the screen's top-right corner; whatever else stands in
+    // that corner keeps below cornerBottom(), in game units from the screen's top.
+    static constexpr double kCornerScale = 0.65, kCornerMargin = 10;
+    void placeInCorner();
+    static double cornerBottom();
+
     display::TextField& label() { return *label_; }
     void dispose() override;
 

@@ -6,12 +6,12 @@
 #include "framework/Core/LuLudora.h"
 #include "framework/Core/LuScene.h"
 #include "framework/Debug/LuLogger.h"
-#include "framework/Helper/HlpDisplayObject.h"
 #include "framework/LuTools/LuMath.h"
 #include "game/Bll/Bll.h"
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
 #include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
+#include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
 #include "game/Com/Ui/Uca/UcaBand.h"
 #include "game/Dal/Analytics/GAnaliticsWrapper.h"
 #include "game/Dal/Analytics/GaVocabulary.h"
@@ -28,7 +28,7 @@ constexpr double kRaysScale = 3;
 constexpr double kRaysAlpha = 0.3;
 constexpr double kTapToScale = 0.75;
 constexpr double kTapToTimeScale = 0.7;
-constexpr double kCloseMargin = 8;
+constexpr double kCloseMargin = 8, kCloseGap = 4;
 // In the band's frame, from the box's point (its bottom centre): the hint's fingertip rests on the
 // box's right side, the ribbon floats over the open lid.
 constexpr double kTapToDx = 50, kTapToDy = -46;
@@ -57,9 +57,9 @@ UcaGift::UcaGift(Ludora::LuScene* scene, Ludora::IPackAssets* asset, display::Sp
             CloseThroughGroup();
         },
         requireTexture(*uiCom, "Comp_Lu_ButtonBack"));
-    const display::Point corner = Ludora::HlpDisplayObject::GetPositionPointOnScreen(
-        *_btClose, "VAlignTop", kCloseMargin, "HAlignRight", kCloseMargin);
-    _btClose->setPosition(corner.x, corner.y);
+    // Top right, under the home screen's coin balance, which stays in sight while the gift is open.
+    _btClose->setPosition(Ludora::LuLudora::gameWidth() - kCloseMargin - _btClose->width(),
+                          UcTpirseBig::cornerBottom() + kCloseGap);
     _btClose->setVisible(false);
     addChild(_btClose);
     _flash = std::make_shared<Ludora::LuFlashInScreen>(scene, 0xFFFFFF);

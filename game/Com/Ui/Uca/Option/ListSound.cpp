@@ -8,10 +8,10 @@
 #include "game/Bll/Model/Player/Player.h"
 #include "game/Com/Ui/ControlTheme/CssColor.h"
 #include "game/Com/Ui/ControlTheme/CssSize.h"
-#include "game/Com/Ui/ControlTheme/LabelFactory.h"
 #include "game/Com/Ui/ControlTheme/LabelStyleType.h"
 #include "game/Com/Ui/ControlTheme/ThemeTextures.h"
 #include "game/Com/Ui/Uca/Option/MenuPanel.h"
+#include "game/Com/Ui/Uca/Option/UcDarkCard.h"
 #include "game/Global/GlobalProperties.h"
 
 namespace Vx {
@@ -32,15 +32,12 @@ const SoundRow::Kind SoundFx::kKind{"Sound Fx", &GameSettings::VolumeSfx, Ludora
 const SoundRow::Kind SoundAmb::kKind{"Sound Amb", &GameSettings::VolumeAmb, Ludora::SoundType::Amb};
 
 SoundRow::SoundRow(const Kind& kind, Ludora::IPackAssets* asset)
-    : UcDarkCard(CssSize::Shop_ItemBaseWidth, CssSize::Shop_ItemBaseHeight,
-                 requireTexture(*asset->GetTextureAtlas("UiCom"), "Ico_Sound")),
+    : UcShopItemBaseCenter(std::string(kind.title),
+                           requireTexture(*asset->GetTextureAtlas("UiCom"), "Ico_Sound")),
       _kind(kind),
       _asset(asset) {
     const auto uiCom = asset->GetTextureAtlas("UiCom");
-    auto title = LabelFactory::createLabel(LabelStyleType::UiPanel_ShopItem_Title);
-    title->setText(std::string(kind.title));
-    title->setPosition(kTextX, 14);
-    addChild(title);
+    AddLabel(*this, LabelStyleType::UiPanel_ShopItem_Title, std::string(kind.title), kTextX, 14);
 
     _bar = std::make_shared<ProgressBar2Quad>(1, CssColor::White, 1, CssColor::Red, kBarHeight, kBarWidth,
                                               kBarInset);
@@ -53,7 +50,7 @@ SoundRow::SoundRow(const Kind& kind, Ludora::IPackAssets* asset)
     _btPlus = std::make_shared<ButtonIco>([this] { plus(); }, requireTexture(*uiCom, "Ico_Plus"), circle);
     const double side = circle->width() * kButtonScale;
     for (auto* button : {_btMinus.get(), _btPlus.get()}) button->setScale(kButtonScale);
-    _btPlus->setPosition(cardWidth() - 12 - side, (cardHeight() - side) / 2);
+    _btPlus->setPosition(CssSize::Shop_ItemBaseWidth - 12 - side, (CssSize::Shop_ItemBaseHeight - side) / 2);
     _btMinus->setPosition(_btPlus->x() - 8 - side, _btPlus->y());
     addChild(_btMinus);
     addChild(_btPlus);

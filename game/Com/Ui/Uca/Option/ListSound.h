@@ -8,14 +8,15 @@
 #include "framework/Core/Asset/IPackAssets.h"
 #include "game/Com/Ui/ControlBase/ButtonIco.h"
 #include "game/Com/Ui/ControlBaseExt/ProgressBar2Quad.h"
-#include "game/Com/Ui/Uca/Option/UcDarkCard.h"
+#include "game/Com/Ui/Uca/Shop/UcShopItemBaseCenter.h"
 #include "game/Gll/GameConfig/GameSettings.h"
 #include "platform/ui/ScrollContainer.h"
 
 namespace Vx {
 
-// One volume row. The setting lives in the profile (GameSettings); the row keeps no copy of it.
-class SoundRow : public UcDarkCard {
+// One volume row, on the card of the shop's rows. The setting lives in the profile (GameSettings);
+// the row keeps no copy of it.
+class SoundRow : public UcShopItemBaseCenter {
   public:
     static constexpr double kStep = 0.2;
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the menu panels (options, statistics, friends' leaderboard) share: their frame, their places
-// on the screen, their close command, their button sounds and the scene context their views and
-// clicks are written into.
+// What the menu panels (shop, options, statistics, friends' leaderboard) share: their frame, their
+// place on the screen, their close command, their button sounds and the scene context their views
+// and clicks are written into.
 //
 // The frame: a PanelBase; the close button "Comp_Lu_ButtonBack" beside the frame's right edge,
 // level with the header's top; the header icon centred in a square as high as the header at its

@@ -27,6 +27,7 @@ class UcaOption : public UcaVx {
 
     ui::TabBar& tabBar() { return *_frame.tabBar; }
     ButtonTexture& btClose() { return *_frame.btClose; }
+    PanelBase& panelBase() { return *_frame.panelBase; }
     ListSound& listSound() { return *_listSound; }
     ListCheatCode& listCheatCode() { return *_listCheatCode; }
     ListInfo& listInfo() { return *_listInfo; }

@@ -2,17 +2,13 @@
 
 #include <exception>
 
-#include "framework/Core/LuLudora.h"
 #include "framework/Debug/LuLogger.h"
 #include "game/Bll/Bll.h"
 #include "game/Bll/Model/Inventory/ShopItemType.h"
 #include "game/Bll/Model/Player/Player.h"
-#include "game/Com/Ui/ControlBaseExt/ImageQuadCentered.h"
-#include "game/Com/Ui/ControlTheme/CssColor.h"
 #include "game/Com/Ui/ControlTheme/CssSize.h"
-#include "game/Com/Ui/ControlTheme/ThemeTextures.h"
-#include "game/Com/Ui/Uc/Com/PanelBase.h"
 #include "game/Com/Ui/Uc/Com/UcTpirseBig.h"
+#include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Com/Ui/Uca/Shop/ListPlane.h"
 #include "game/Com/Ui/Uca/Shop/ListShopInAppPurchase.h"
 #include "game/Com/Ui/Uca/Shop/ListShopItemNormal.h"
@@ -36,51 +32,33 @@ constexpr ShopTab kTabs[] = {
     {"Ico_Deffense", E_ViewGameSubTypeRef::ShopDefense, "DefenseTab"},
 };
 constexpr int kTabCount = static_cast<int>(std::size(kTabs));
-
-// The menu panels' place: 40 right of centre.
-constexpr double kRightShift = 40;
-constexpr double kTabBarY = (CssSize::PanelBase_HeaderHeight - CssSize::Shop_TabBarHeight) / 2;
 constexpr double kCoinScale = 0.8, kCoinMargin = 6;
-constexpr double kCloseGap = 4, kCloseY = 3;
+
+std::vector<std::string_view> tabIcons() {
+    std::vector<std::string_view> icons;
+    for (const ShopTab& tab : kTabs) icons.push_back(tab.icon);
+    return icons;
+}
 
 }  // namespace
 
 UcaShop::UcaShop(Ludora::IPackAssets* asset, const DicoDataSet* dataSets, BaseGameSc* scene, display::Sprite*)
-    : UcaVx(scene), _scene(scene), _asset(asset) {
-    _closeButton = std::make_shared<ButtonTexture>(
-        [this] {
-            _scene->luUcaManagerOneOfAllVisible.doDisparition(*this);
-            UcShopItemStateBase::PlaySound(*_asset, "Bt_Out_Mp3_Sfx");
-        },
-        requireTexture(*asset->GetTextureAtlas("UiCom"), "Comp_Lu_ButtonBack"));
-    auto frame = std::make_shared<PanelBase>();
-    addChild(frame);
-    _closeButton->setPosition(CssSize::PanelBaseWidth + kCloseGap, kCloseY);
-    addChild(_closeButton);
-    BuildHeader(*asset, *frame->header);
-    BuildLists(asset, dataSets, *frame->body);
-    ShowOnly(_tabBar->selectedIndex());
-    PlaceOnScreen();
+    : UcaVx(scene),
+      _scene(scene),
+      _asset(asset),
+      _frame(*this, *asset, "Ico_Shop", tabIcons(), MenuPanelCloseCommand(*this, scene, *asset)) {
+    _frame.tabBar->addEventListener(display::events::Change, [this](runtime::Event&) { OnTabChange(); });
+    BuildCoinBalance(*asset, *_frame.panelBase->header);
+    BuildLists(asset, dataSets, *_frame.panelBase->body);
+    ShowOnly(_frame.tabBar->selectedIndex());
+    SetMenuPanelPlaces(*this);
     SetHideProperties();
 }
 
-void UcaShop::BuildHeader(Ludora::IPackAssets& asset, display::DisplayObjectContainer& header) {
-    const auto uiCom = asset.GetTextureAtlas("UiCom");
-    header.addChild(std::make_shared<ImageQuadCentered>(requireTexture(*uiCom, "Ico_Shop"),
-                                                        CssSize::PanelBase_HeaderHeight,
-                                                        CssSize::PanelBase_HeaderHeight));
-    std::vector<display::TexturePtr> icons;
-    for (const ShopTab& tab : kTabs) icons.push_back(requireTexture(*uiCom, tab.icon));
-    _tabBar =
-        std::make_shared<ui::TabBar>(CssSize::Shop_TabBarWidth, CssSize::Shop_TabBarHeight, std::move(icons),
-                                     ui::SkinColors{CssColor::Gray, CssColor::Gray, CssColor::Red});
-    _tabBar->setPosition(CssSize::PanelBase_HeaderHeight, kTabBarY);
-    _tabBar->addEventListener(display::events::Change, [this](runtime::Event&) { OnTabChange(); });
-    header.addChild(_tabBar);
-    auto& player = *GlobalProperties::player;
-    _coinBalance = std::make_shared<UcTpirseBig>(*uiCom, player.objEvtDispatcher, [] {
-        return GlobalProperties::player->playerSavData.current_NbCoins;
-    });
+void UcaShop::BuildCoinBalance(Ludora::IPackAssets& asset, display::DisplayObjectContainer& header) {
+    _coinBalance = std::make_shared<UcTpirseBig>(
+        *asset.GetTextureAtlas("UiCom"), GlobalProperties::player->objEvtDispatcher,
+        [] { return GlobalProperties::player->playerSavData.current_NbCoins; });
     _coinBalance->setScale(kCoinScale);
     _coinBalance->setPosition(CssSize::PanelBaseWidth - kCoinMargin - _coinBalance->width(),
                               (CssSize::PanelBase_HeaderHeight - _coinBalance->height()) / 2);
@@ -89,8 +67,7 @@ void UcaShop::BuildHeader(Ludora::IPackAssets& asset, display::DisplayObjectCont
 
 void UcaShop::BuildLists(Ludora::IPackAssets* asset, const DicoDataSet* dataSets,
                          display::DisplayObjectContainer& body) {
-    const double w = CssSize::PanelBaseWidth;
-    const double h = std::max(0.0, Ludora::LuLudora::gameHeight() - CssSize::PanelBase_HeaderHeight);
+    const double w = _frame.bodyWidth(), h = _frame.bodyHeight();
     _listPlane = std::make_shared<ListPlane>(w, h, dataSets, asset);
     const std::string_view kinds[] = {ShopItemType::BonusAttack, ShopItemType::BonusDefense,
                                       ShopItemType::PowerUp};
@@ -101,14 +78,6 @@ void UcaShop::BuildLists(Ludora::IPackAssets* asset, const DicoDataSet* dataSets
     for (const auto& list : _lists) body.addChild(list);
 }
 
-void UcaShop::PlaceOnScreen() {
-    const double gameH = Ludora::LuLudora::gameHeight();
-    const double x = (Ludora::LuLudora::gameWidth() - CssSize::PanelBaseWidth) / 2 + kRightShift;
-    // The frame reaches the bottom of the screen: centred, it stands at the top.
-    HideProperties = {{"x", x}, {"y", -gameH}};
-    DisplayProperties = {{"x", x}, {"y", 0}};
-}
-
 ListShopItemNormal& UcaShop::listShopItemNormal(int index) {
     return *_listsNormal.at(static_cast<std::size_t>(index - kAttack));
 }
@@ -117,13 +86,13 @@ void UcaShop::Appears(std::any data) {
     SceneContext& context = _scene->sceneContext();
     context.viewName = E_ViewGameSubTypeRef::ShopMain;
     GAnaliticsWrapper::TrackViewScene(context);
-    DisplayTab(_tabBar->selectedIndex());
+    DisplayTab(_frame.tabBar->selectedIndex());
     UcaVx::Appears(std::move(data));
 }
 
 void UcaShop::OnTabChange() {
     UcShopItemStateBase::PlaySound(*_asset, "Bt_In_Mp3_Sfx");
-    const int index = _tabBar->selectedIndex();
+    const int index = _frame.tabBar->selectedIndex();
     DisplayTab(index);
     if (index >= 0 && index < kTabCount)
         GAnaliticsWrapper::TrackEventUI(_scene->sceneContext(), kTabs[index].component);

@@ -14,6 +14,7 @@
 
 #include "framework/Core/Asset/IPackAssets.h"
 #include "game/Com/Ui/ControlBase/ButtonTexture.h"
+#include "game/Com/Ui/Uca/Option/MenuPanel.h"
 #include "game/Com/Ui/Uca/UcaVx.h"
 #include "platform/ui/TabBar.h"
 
@@ -40,8 +41,9 @@ class UcaShop : public UcaVx {
     // View name and screen view, the selected tab's list, then the slide in.
     void Appears(std::any data = {}) override;
 
-    ui::TabBar& tabBar() { return *_tabBar; }
-    ButtonTexture& closeButton() { return *_closeButton; }
+    ui::TabBar& tabBar() { return *_frame.tabBar; }
+    ButtonTexture& closeButton() { return *_frame.btClose; }
+    PanelBase& panelBase() { return *_frame.panelBase; }
     UcTpirseBig& coinBalance() { return *_coinBalance; }
     display::DisplayObject& listView(int index) { return *_lists.at(static_cast<std::size_t>(index)); }
     ListPlane& listPlane() { return *_listPlane; }
@@ -55,18 +57,16 @@ class UcaShop : public UcaVx {
     void Dissapears_OnComplete(std::any data = {}) override;
 
   private:
-    void BuildHeader(Ludora::IPackAssets& asset, display::DisplayObjectContainer& header);
+    void BuildCoinBalance(Ludora::IPackAssets& asset, display::DisplayObjectContainer& header);
     void BuildLists(Ludora::IPackAssets* asset, const DicoDataSet* dataSets,
                     display::DisplayObjectContainer& body);
-    void PlaceOnScreen();
     void OnTabChange();
     void DisplayTab(int index);
     void ShowOnly(int index);
 
     BaseGameSc* _scene;
     Ludora::IPackAssets* _asset;
-    std::shared_ptr<ui::TabBar> _tabBar;
-    std::shared_ptr<ButtonTexture> _closeButton;
+    MenuPanelFrame _frame;
     std::shared_ptr<UcTpirseBig> _coinBalance;
     std::array<std::shared_ptr<display::DisplayObject>, kListCount> _lists;
     std::shared_ptr<ListPlane> _listPlane;

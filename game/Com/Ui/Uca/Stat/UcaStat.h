@@ -32,6 +32,7 @@ class UcaStat : public UcaVx {
 
     ui::TabBar& tabBar() { return *_frame.tabBar; }
     ButtonTexture& btClose() { return *_frame.btClose; }
+    PanelBase& panelBase() { return *_frame.panelBase; }
     const std::vector<std::shared_ptr<ListStat>>& vecTab() const { return _vecTab; }
     const std::string& subViewStr() const { return _subViewStr; }
 

@@ -38,6 +38,23 @@ class UcaOptionTest : public test::MenuPanelTest {
     }
 };
 
+TEST_F(UcaOptionTest, TheVolumeRowsStandOnTheCardOfTheShopsRows) {
+    open(panel());
+    uitest::Surface s(display::renderToSurface(*world, 800, 450, 1));
+    Vx::ListSound& list = panel().listSound();
+    for (Vx::SoundRow* row : std::initializer_list<Vx::SoundRow*>{&list.soundFx(), &list.soundAmb()}) {
+        const display::Rectangle card = row->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(card.width, 460);
+        EXPECT_DOUBLE_EQ(card.height, 122);
+        // Below the icon and below the bar: the opaque dark grey of a shop card, not a lighter wash.
+        for (double dx : {4.0, 110.0})
+            EXPECT_EQ(
+                uitest::rgb(s.get(), static_cast<int>(card.x + dx), static_cast<int>(card.bottom() - 4)),
+                0x333333u)
+                << dx;
+    }
+}
+
 TEST_F(UcaOptionTest, VolumeStepsStayWithinTheirBoundsAndPlayAtTheEffectsVolume) {
     struct Case {
         const char* name;

@@ -57,7 +57,9 @@ class ShopPanelTest : public ShopTest {
 TEST_F(ShopPanelTest, RendersEachTabAt40RightOfCentreWithTheSelectedTabRed) {
     enterHome(700);
     auto& shop = openShop();
-    EXPECT_DOUBLE_EQ(shop.x(), (800 - 526) / 2 + 40);
+    // The frame and its close button (52 wide) are centred together, as every menu panel's.
+    const int frameX = (800 - (526 + 52)) / 2 + 40;
+    EXPECT_DOUBLE_EQ(shop.x(), frameX);
     EXPECT_DOUBLE_EQ(shop.y(), 0);
     const char* shots[] = {"ShopPlanes.png", "ShopAttack.png", "ShopDefense.png"};
     for (int tab = 0; tab < 3; ++tab) {
@@ -66,14 +68,15 @@ TEST_F(ShopPanelTest, RendersEachTabAt40RightOfCentreWithTheSelectedTabRed) {
         frames(1);
         shoot(shots[tab]);
         uitest::Surface shot(display::renderToSurface(*world, 800, 450, 1));
-        // Tabs of 110 × 48 from x = 177 + 56, 4 below the header's top.
+        // Tabs of 110 × 48 right of the 56-wide icon, 4 below the header's top.
         for (int t = 0; t < 3; ++t)
-            EXPECT_EQ(uitest::rgb(shot.get(), 233 + 110 * t + 4, 8), t == tab ? 0xF2001Fu : 0x999999u) << t;
-        // The header from x = 177 to 703, and the first card 33 in from the frame, 8 under the header.
-        for (int x : {178, 700}) EXPECT_EQ(uitest::rgb(shot.get(), x, 2), 0x333333u) << x;
-        for (int x : {175, 705}) EXPECT_NE(uitest::rgb(shot.get(), x, 2), 0x333333u) << x;
-        for (int x : {211, 668}) EXPECT_EQ(uitest::rgb(shot.get(), x, 66), 0x333333u) << x;
-        for (int x : {207, 672}) EXPECT_NE(uitest::rgb(shot.get(), x, 66), 0x333333u) << x;
+            EXPECT_EQ(uitest::rgb(shot.get(), frameX + 56 + 110 * t + 4, 8), t == tab ? 0xF2001Fu : 0x999999u)
+                << t;
+        // The header 526 wide, and the first card 33 in from the frame, 8 under the header.
+        for (int x : {frameX + 1, frameX + 523}) EXPECT_EQ(uitest::rgb(shot.get(), x, 2), 0x333333u) << x;
+        for (int x : {frameX - 2, frameX + 528}) EXPECT_NE(uitest::rgb(shot.get(), x, 2), 0x333333u) << x;
+        for (int x : {frameX + 34, frameX + 491}) EXPECT_EQ(uitest::rgb(shot.get(), x, 66), 0x333333u) << x;
+        for (int x : {frameX + 30, frameX + 495}) EXPECT_NE(uitest::rgb(shot.get(), x, 66), 0x333333u) << x;
     }
 }
 
