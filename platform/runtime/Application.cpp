@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "platform/runtime/Audio.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MainQueue.h"
 
@@ -22,6 +24,15 @@ void pickWindowSize(int& w, int& h) {
         h = usable.h * 85 / 100;
         w = h * 16 / 9;
     }
+}
+
+// Vsync only where the display refreshes at exactly the stage's rate; elsewhere it would set the
+// game's pace to the display's.
+bool displayRefreshes(SDL_Window* window, double frameRate) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return false;
+    return mode.refresh_rate > 0 && mode.refresh_rate == static_cast<int>(std::lround(frameRate));
 }
 
 // Fingers get small stable ids for as long as they touch; the mouse is always 0.
@@ -53,7 +64,6 @@ Application::Application(const ApplicationOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-    // No vsync: the loop paces itself to the stage's frame rate on any display.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
@@ -61,6 +71,7 @@ Application::Application(const ApplicationOptions& options) {
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
     stage_ = std::make_unique<NativeStage>(pw, ph, options.frameRate);
     stage_->attach(window_, renderer_);
+    updateVsync();
 }
 
 Application::~Application() {
@@ -73,26 +84,11 @@ Application::~Application() {
 }
 
 int Application::run() {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double period = 1.0 / std::max(1.0, stage_->frameRate());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double next = static_cast<double>(last) / static_cast<double>(freq) + period;
-    while (!quitting_ && !NativeApplication::instance().exitRequested()) {
-        auto nowSeconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
-        double now = nowSeconds();
-        if (now < next) {
-            double wait = next - now;
-            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.0015) * 1000.0));
-            while (nowSeconds() < next) {
-            }
-        }
-        now = nowSeconds();
-        // A late frame is not caught up: the schedule restarts from now.
-        next = (now - next > period) ? now + period : next + period;
-        Uint64 counter = SDL_GetPerformanceCounter();
-        double passed = static_cast<double>(counter - last) / static_cast<double>(freq);
-        last = counter;
-        frame(passed);
+    FramePacer pacer(stage_->frameRate());
+    NativeApplication& app = NativeApplication::instance();
+    while (!quitting_ && !app.exitRequested()) {
+        pacer.setVsync(vsync_);
+        frame(pacer.wait());
     }
     close();
     return 0;
@@ -126,6 +122,11 @@ void Application::close() {
     NativeApplication::instance().dispatchEvent(exiting);
 }
 
+void Application::updateVsync() {
+    vsync_ = displayRefreshes(window_, stage_->frameRate()) && SDL_RenderSetVSync(renderer_, 1) == 0;
+    if (!vsync_) SDL_RenderSetVSync(renderer_, 0);
+}
+
 void Application::updateSize() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -140,6 +141,7 @@ void Application::handleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateVsync(); break;
         case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
         default: break;
     }

@@ -40,6 +40,7 @@ private:
     void setActive(bool active);
     void close();
     void updateSize();
+    void updateVsync();
 
     std::unique_ptr<NativeStage> stage_;
     SDL_Window* window_ = nullptr;
@@ -47,6 +48,7 @@ private:
     bool quitting_ = false;
     bool active_ = true;
     bool closed_ = false;
+    bool vsync_ = false;
 };
 
 }  // namespace runtime
