@@ -14,17 +14,8 @@
 
 namespace runtime {
 namespace {
-void pickWindowSize(int& w, int& h) {
-    if (w > 0 && h > 0) return;
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    w = std::max(640, usable.w * 7 / 10);
-    h = w * 9 / 16;
-    if (h > usable.h * 85 / 100) {
-        h = usable.h * 85 / 100;
-        w = h * 16 / 9;
-    }
-}
+// Title bar and borders: their size is known only once the window exists.
+constexpr int kDecorations = 64;
 
 // Vsync only where the display refreshes at exactly the stage's rate; elsewhere it would set the
 // game's pace to the display's.
@@ -35,6 +26,17 @@ bool displayRefreshes(SDL_Window* window, double frameRate) {
     return mode.refresh_rate > 0 && mode.refresh_rate == static_cast<int>(std::lround(frameRate));
 }
 
+}  // namespace
+
+WindowSize pickWindowSize(int usableWidth, int usableHeight) {
+    static constexpr WindowSize kSizes[] = {{1920, 1080}, {1600, 900}, {1280, 720}};
+    for (const WindowSize& size : kSizes)
+        if (size.width <= usableWidth && size.height + kDecorations <= usableHeight) return size;
+    const int step = std::max(40, std::min(usableWidth / 16, (usableHeight - kDecorations) / 9));
+    return {16 * step, 9 * step};
+}
+
+namespace {
 // Fingers get small stable ids for as long as they touch; the mouse is always 0.
 int fingerSlot(SDL_FingerID finger, bool release) {
     static std::unordered_map<SDL_FingerID, int> slots;
@@ -60,7 +62,13 @@ Application::Application(const ApplicationOptions& options) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     int w = options.width, h = options.height;
-    pickWindowSize(w, h);
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const WindowSize size = pickWindowSize(usable.w, usable.h);
+        w = size.width;
+        h = size.height;
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());

@@ -12,11 +12,21 @@ namespace runtime {
 
 struct ApplicationOptions {
     std::string title = "Volantrix";
-    // Window size in screen coordinates; 0 picks 16:9 at about 70 % of the desktop.
+    // Window size in screen coordinates; 0 picks a 16:9 size that fits the desktop (pickWindowSize).
     int width = 0;
     int height = 0;
     double frameRate = 60;
 };
+
+struct WindowSize {
+    int width, height;
+    bool operator==(const WindowSize&) const = default;
+};
+
+// The first window's size for a desktop's usable area: the largest of 1920 × 1080, 1600 × 900 and
+// 1280 × 720 that fits with room for the window's decorations, else the largest whole multiple of
+// 16 × 9 that does (640 × 360 at least). Exactly 16:9, so a 16:9 screen's stage is 800 × 450.
+WindowSize pickWindowSize(int usableWidth, int usableHeight);
 
 class Application {
 public:
