@@ -1,9 +1,11 @@
 #include "platform/runtime/Application.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -16,6 +18,27 @@ namespace runtime {
 namespace {
 // Title bar and borders: their size is known only once the window exists.
 constexpr int kDecorations = 64;
+
+// SIGTERM and SIGINT end the game as closing its window does; the handler only raises the flag.
+volatile std::sig_atomic_t gStopSignal = 0;
+void onStopSignal(int) { gStopSignal = 1; }
+struct sigaction gPreviousTerm {}, gPreviousInt {};
+
+void installStopSignals() {
+    gStopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal ends the process at once, should the clean exit hang.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, &gPreviousTerm);
+    sigaction(SIGINT, &action, &gPreviousInt);
+}
+
+void restoreStopSignals() {
+    sigaction(SIGTERM, &gPreviousTerm, nullptr);
+    sigaction(SIGINT, &gPreviousInt, nullptr);
+}
 
 // Vsync only where the display refreshes at exactly the stage's rate; elsewhere it would set the
 // game's pace to the display's.
@@ -58,6 +81,7 @@ Application::Application(const ApplicationOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Sound starts with the mixer (runtime::Audio), when the first sound is made.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
@@ -80,6 +104,7 @@ Application::Application(const ApplicationOptions& options) {
     stage_ = std::make_unique<NativeStage>(pw, ph, options.frameRate);
     stage_->attach(window_, renderer_);
     updateVsync();
+    installStopSignals();
 }
 
 Application::~Application() {
@@ -89,17 +114,20 @@ Application::~Application() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+    restoreStopSignals();
 }
 
 int Application::run() {
     FramePacer pacer(stage_->frameRate());
     NativeApplication& app = NativeApplication::instance();
-    while (!quitting_ && !app.exitRequested()) {
+    while (!quitting_ && !app.exitRequested() && !gStopSignal) {
         pacer.setVsync(vsync_);
-        frame(pacer.wait());
+        const double passed = pacer.wait();
+        if (gStopSignal) break;
+        frame(passed);
     }
     close();
-    return 0;
+    return app.exitCode();
 }
 
 void Application::frame(double passedSeconds) {

@@ -37,7 +37,8 @@ public:
 
     NativeStage& stage() { return *stage_; }
 
-    // Runs frames until the application exits; returns the process exit code.
+    // Runs frames until the application exits (the window closed, SIGTERM or SIGINT, an exit
+    // request); returns the process exit code: 0, or 1 after a fatal error.
     int run();
     // One frame: events, the main-thread queue, then enter-frame with the given passed time.
     void frame(double passedSeconds);
