@@ -7,6 +7,7 @@
 #include "framework/Core/LuLudora.h"
 #include "game/AppDescriptor.h"
 #include "game/Main.h"
+#include "platform/display/Fonts.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Files.h"
 
@@ -23,6 +24,8 @@ int main(int, char**) {
         entry->OnAddedToStage();
         int code = app.run();
         Ludora::LuLudora::Shutdown();
+        // The text fields are gone with the stage: their fonts can close.
+        display::Fonts::clear();
         return code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Volantrix could not start: %s\n", e.what());

@@ -93,9 +93,16 @@ void LuBackstage::onLuScenePreInitAsyncFinished() {
     scene->objEventDispatcherForBackstage().removeEventListener(LudoraEvent::ON_LUSCENE_PREINIT_ASYNC_FINISHED,
                                                                 preInitListener_);
     starting_ = true;
-    scene->Init();
-    DrawScene();
-    StartScene();
+    try {
+        scene->Init();
+        DrawScene();
+        StartScene();
+    } catch (...) {
+        // However the start ends, later changes must run; one it asked for goes with it.
+        starting_ = false;
+        deferred_.reset();
+        throw;
+    }
     starting_ = false;
     if (deferred_) RequestChange(std::move(deferred_));
 }

@@ -14,7 +14,7 @@ public:
     ~LuBackstage() override;
 
     // Hands over a new scene (null is ignored). Asked for while a scene is being started, the change
-    // is carried out once that start has finished.
+    // is carried out once that start has finished, and dropped if that start throws.
     void setScene(std::shared_ptr<LuScene> scene);
     LuScene* scene() const { return current_.get(); }
     const std::shared_ptr<LuScene>& scenePtr() const { return current_; }

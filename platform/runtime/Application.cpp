@@ -1,28 +1,39 @@
 #include "platform/runtime/Application.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "platform/runtime/Audio.h"
+#include "platform/runtime/FramePacer.h"
 #include "platform/runtime/Keys.h"
 #include "platform/runtime/MainQueue.h"
 
 namespace runtime {
 namespace {
-void pickWindowSize(int& w, int& h) {
-    if (w > 0 && h > 0) return;
-    SDL_Rect usable{0, 0, 1280, 800};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    w = std::max(640, usable.w * 7 / 10);
-    h = w * 9 / 16;
-    if (h > usable.h * 85 / 100) {
-        h = usable.h * 85 / 100;
-        w = h * 16 / 9;
-    }
+// Title bar and borders: their size is known only once the window exists.
+constexpr int kDecorations = 64;
+
+// SIGTERM and SIGINT end the game as closing its window does; the handler only raises the flag.
+volatile std::sig_atomic_t gStopSignal = 0;
+void onStopSignal(int) { gStopSignal = 1; }
+struct sigaction gPreviousTerm {}, gPreviousInt {};
+
+void installStopSignals() {
+    gStopSignal = 0;
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // A second signal ends the process at once, should the clean exit hang.
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGTERM, &action, &gPreviousTerm);
+    sigaction(SIGINT, &action, &gPreviousInt);
 }
 
 // The index of the render driver of that name, or -1 (any).
@@ -35,6 +46,31 @@ int renderDriverIndex(const char* name) {
     return -1;
 }
 
+void restoreStopSignals() {
+    sigaction(SIGTERM, &gPreviousTerm, nullptr);
+    sigaction(SIGINT, &gPreviousInt, nullptr);
+}
+
+// Vsync only where the display refreshes at exactly the stage's rate; elsewhere it would set the
+// game's pace to the display's.
+bool displayRefreshes(SDL_Window* window, double frameRate) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return false;
+    return mode.refresh_rate > 0 && mode.refresh_rate == static_cast<int>(std::lround(frameRate));
+}
+
+}  // namespace
+
+WindowSize pickWindowSize(int usableWidth, int usableHeight) {
+    static constexpr WindowSize kSizes[] = {{1920, 1080}, {1600, 900}, {1280, 720}};
+    for (const WindowSize& size : kSizes)
+        if (size.width <= usableWidth && size.height + kDecorations <= usableHeight) return size;
+    const int step = std::max(40, std::min(usableWidth / 16, (usableHeight - kDecorations) / 9));
+    return {16 * step, 9 * step};
+}
+
+namespace {
 // Fingers get small stable ids for as long as they touch; the mouse is always 0.
 int fingerSlot(SDL_FingerID finger, bool release) {
     static std::unordered_map<SDL_FingerID, int> slots;
@@ -56,15 +92,21 @@ Application::Application(const ApplicationOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Sound starts with the mixer (runtime::Audio), when the first sound is made.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
     int w = options.width, h = options.height;
-    pickWindowSize(w, h);
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 1280, 800};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const WindowSize size = pickWindowSize(usable.w, usable.h);
+        w = size.width;
+        h = size.height;
+    }
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-    // No vsync: the loop paces itself to the stage's frame rate on any display.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
@@ -73,6 +115,8 @@ Application::Application(const ApplicationOptions& options) {
     stage_ = std::make_unique<NativeStage>(pw, ph, options.frameRate);
     stage_->attach(window_, renderer_);
     stage_->setRendererReset([this] { return recreateRenderer(); });
+    updateVsync();
+    installStopSignals();
 }
 
 Application::~Application() {
@@ -82,32 +126,20 @@ Application::~Application() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+    restoreStopSignals();
 }
 
 int Application::run() {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const double period = 1.0 / std::max(1.0, stage_->frameRate());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double next = static_cast<double>(last) / static_cast<double>(freq) + period;
-    while (!quitting_ && !NativeApplication::instance().exitRequested()) {
-        auto nowSeconds = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq); };
-        double now = nowSeconds();
-        if (now < next) {
-            double wait = next - now;
-            if (wait > 0.002) SDL_Delay(static_cast<Uint32>((wait - 0.0015) * 1000.0));
-            while (nowSeconds() < next) {
-            }
-        }
-        now = nowSeconds();
-        // A late frame is not caught up: the schedule restarts from now.
-        next = (now - next > period) ? now + period : next + period;
-        Uint64 counter = SDL_GetPerformanceCounter();
-        double passed = static_cast<double>(counter - last) / static_cast<double>(freq);
-        last = counter;
+    FramePacer pacer(stage_->frameRate());
+    NativeApplication& app = NativeApplication::instance();
+    while (!quitting_ && !app.exitRequested() && !gStopSignal) {
+        pacer.setVsync(vsync_);
+        const double passed = pacer.wait();
+        if (gStopSignal) break;
         frame(passed);
     }
     close();
-    return 0;
+    return app.exitCode();
 }
 
 void Application::frame(double passedSeconds) {
@@ -138,6 +170,11 @@ void Application::close() {
     NativeApplication::instance().dispatchEvent(exiting);
 }
 
+void Application::updateVsync() {
+    vsync_ = displayRefreshes(window_, stage_->frameRate()) && SDL_RenderSetVSync(renderer_, 1) == 0;
+    if (!vsync_) SDL_RenderSetVSync(renderer_, 0);
+}
+
 void Application::updateSize() {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(renderer_, &pw, &ph);
@@ -156,6 +193,7 @@ bool Application::recreateRenderer() {
     if (!renderer_)
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "no renderer after a reset: %s", SDL_GetError());
     stage_->attach(window_, renderer_);
+    if (renderer_) updateVsync();
     return renderer_ != nullptr;
 }
 
@@ -167,6 +205,7 @@ void Application::handleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateVsync(); break;
         case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
         default: break;
     }

@@ -16,7 +16,7 @@ void reportFatal(std::string_view message) {
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetCurrentVideoDriver() &&
         std::string_view(SDL_GetCurrentVideoDriver()) != "dummy")
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Volantrix", text.c_str(), nullptr);
-    NativeApplication::instance().requestExit();
+    NativeApplication::instance().requestExit(1);
 }
 
 }  // namespace runtime

@@ -43,6 +43,7 @@ void NativeApplication::resetForTests() {
     autoExit = true;
     keepAwake = false;
     exitRequested_ = false;
+    exitCode_ = 0;
 }
 
 }  // namespace runtime

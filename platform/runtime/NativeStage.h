@@ -1,6 +1,7 @@
 #pragma once
 // The native stage: the window's drawing surface and the events the operating system sends to it.
 // It exists without a window too (headless tests give it a size and drive it by hand).
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -120,13 +121,20 @@ public:
 
     // Delivers a key to the application-level listeners; true when its default action may run.
     bool deliverKey(std::uint32_t keyCode);
-    void requestExit() { exitRequested_ = true; }
+    // `code` becomes the process's exit status; a failure once asked for is not undone by a later
+    // plain request.
+    void requestExit(int code = 0) {
+        exitRequested_ = true;
+        exitCode_ = std::max(exitCode_, code);
+    }
     bool exitRequested() const { return exitRequested_; }
+    int exitCode() const { return exitCode_; }
     void resetForTests();
 
 private:
     std::string descriptor_;
     bool exitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace runtime

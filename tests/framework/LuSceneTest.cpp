@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "Harness.h"
 #include "framework/Core/LuBackstage.h"
@@ -22,12 +23,13 @@ public:
     LoggingScene(std::string n, Log& log) : name(std::move(n)), log_(log) {}
     std::string_view QualifiedTypeName() const override { return "Test::LoggingScene"; }
     void PreInitAsync() override { note("preInit"), LuScene::PreInitAsync(); }
-    void Init() override { LuScene::Init(), note("init"); }
-    void Draw() override { LuScene::Draw(), note("draw"); }
+    void Init() override { LuScene::Init(), note("init"), failAt("init"); }
+    void Draw() override { LuScene::Draw(), note("draw"), failAt("draw"); }
     void Start() override {
         LuScene::Start();
         note("start");
         if (onStart) onStart();
+        failAt("start");
     }
     void PreEndAsync() override { note("preEnd"), LuScene::PreEndAsync(); }
     void End() override { note("end"), LuScene::End(); }
@@ -38,8 +40,12 @@ public:
     }
     std::function<void()> onStart, onUpdate;
     std::string name;
+    std::string throwAt;  // the lifecycle step that throws, if any
 
 private:
+    void failAt(const char* step) {
+        if (throwAt == step) throw std::runtime_error(name + " failed in " + step);
+    }
     void note(const char* step) { log_.push_back(name + ":" + step + (parent() ? "+" : "")); }
     Log& log_;
 };
@@ -114,6 +120,28 @@ TEST_F(SceneTest, AChangeAskedForDuringAStartWaitsForThatStartToFinish) {
                         "C:preInit", "C:init", "C:draw", "C:start+"}));
     EXPECT_EQ(LuLudora::scene(), c.get());
     EXPECT_EQ(LuLudora::backstage()->numChildren(), 1u);
+}
+
+TEST_F(SceneTest, AStartThatThrowsLeavesLaterChangesWorking) {
+    for (const char* step : {"init", "draw", "start"}) {
+        SCOPED_TRACE(step);
+        auto broken = std::make_shared<LoggingScene>("A", log);
+        broken->throwAt = step;
+        auto asked = std::make_shared<LoggingScene>("X", log);
+        broken->onStart = [&] { LuLudora::setScene(asked); };  // deferred, then dropped with the failed start
+        EXPECT_THROW(LuLudora::setScene(broken), std::runtime_error);
+        auto next = std::make_shared<LoggingScene>("B", log);
+        LuLudora::setScene(next);
+        EXPECT_EQ(LuLudora::scene(), next.get());
+        EXPECT_EQ(next->luSceneState(), EnumLuSceneState::UPDATE);
+        EXPECT_EQ(broken->luSceneState(), EnumLuSceneState::END);
+        EXPECT_EQ(LuLudora::backstage()->numChildren(), 1u);
+        EXPECT_EQ(asked->luSceneState(), EnumLuSceneState::NONE);
+        // The next change after a good start is not hijacked by the dropped request either.
+        auto last = std::make_shared<LoggingScene>("C", log);
+        LuLudora::setScene(last);
+        EXPECT_EQ(LuLudora::scene(), last.get());
+    }
 }
 
 TEST_F(SceneTest, ASceneMayBeChangedFromItsOwnUpdate) {
