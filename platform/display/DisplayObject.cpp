@@ -14,7 +14,12 @@ std::string captureKey(std::string_view type) { return std::string("\x01") + std
 }  // namespace
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    // Only an object that nobody owns can die on the stage; the list must not keep it.
+    if (hearsFrames_)
+        if (Stage* s = stage()) s->stopFrames(*this);
+}
 
 void DisplayObject::setX(double v) {
     if (x_ != v) x_ = v, matrixDirty_ = true;
@@ -169,6 +174,14 @@ ListenerId DisplayObject::addCaptureListener(std::string_view type, Listener lis
 
 void DisplayObject::removeCaptureListener(std::string_view type, ListenerId id) {
     removeEventListener(captureKey(type), id);
+}
+
+void DisplayObject::listenersChanged(std::string_view type, bool present) {
+    if (type != events::EnterFrame || hearsFrames_ == present) return;
+    Stage* s = stage();
+    if (!s) return;
+    if (present) s->startFrames(*this);
+    else s->stopFrames(*this);
 }
 
 void DisplayObject::dispose() {

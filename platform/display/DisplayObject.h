@@ -95,11 +95,14 @@ protected:
     // Delivers the event to this object's own listeners for that phase (capture ones when capturing).
     void deliver(Event& event, EventPhase phase);
     void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
+    // Keeps the stage's list of enter-frame listeners up to date.
+    void listenersChanged(std::string_view type, bool present) override;
     bool hasVisibleArea() const { return visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
 
 private:
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, disposed_ = false;
+    bool hearsFrames_ = false;  // in the stage's list of enter-frame listeners
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
