@@ -86,17 +86,14 @@ void DisplayObject::removeFromParent(bool dispose) {
     else if (dispose) this->dispose();
 }
 
-Matrix DisplayObject::transformationMatrix() const {
-    if (matrixDirty_) {
-        double c = std::cos(rotation_), s = std::sin(rotation_);
-        if (rotation_ == 0) c = 1, s = 0;
-        Matrix m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_};
-        m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
-        m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
-        matrix_ = m;
-        matrixDirty_ = false;
-    }
-    return matrix_;
+void DisplayObject::updateMatrix() const {
+    double c = std::cos(rotation_), s = std::sin(rotation_);
+    if (rotation_ == 0) c = 1, s = 0;
+    Matrix m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_};
+    m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
+    m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    matrix_ = m;
+    matrixDirty_ = false;
 }
 
 Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
