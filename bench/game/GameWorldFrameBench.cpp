@@ -1,10 +1,6 @@
 // One frame of the game world (entity updates, scaled clocks, physics step, drawing through the
 // null back end) with every pool full of live entities, headless. Entities still standing in for
 // their full classes do less than those will: the figure is a floor.
-//
-// Heap allocations are counted once the home screen's opening (title, buttons, their first texts
-// and sounds, about 2.4 s) has played: per frame, and per revival of the explosions and of the edge
-// alerts between frames (the alerts' types change at each revival, as a wave's do).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -50,6 +46,9 @@ void fillWorld(Vx::BaseGameSc& w) {
     fill(w._poolLaserGun, "LaserGun");
 }
 
+// Heap allocations are counted once the home screen's opening (title, buttons, their first texts
+// and sounds, about 2.4 s) has played: per frame, and per revival of the explosions and of the edge
+// alerts between frames (the alerts' types change at each revival, as a wave's do).
 constexpr int kSettleFrames = 180;
 
 // As the application runs a frame: the work other threads handed over (sound ends), then the frame.
