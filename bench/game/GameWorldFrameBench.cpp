@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "bench/toolkit/AllocationCounter.h"
@@ -45,6 +46,20 @@ void fillWorld(Vx::BaseGameSc& w) {
     fill(w._poolLaserGun, "LaserGun");
 }
 
+// Heap allocations are counted once the home screen's opening (title, buttons, their first texts
+// and sounds, about 2.4 s) has played: per frame, and per revival of the explosions and of the edge
+// alerts between frames (the alerts' types change at each revival, as a wave's do).
+constexpr int kSettleFrames = 180;
+
+// As the application runs a frame: the work other threads handed over (sound ends), then the frame.
+void frame(runtime::NativeStage& native) {
+    runtime::MainQueue::drain();
+    native.dispatchEnterFrame(1.0 / 60);
+}
+
+constexpr const char* kAlertTypes[] = {"AlertMissileRed01", "AlertMine", "AlertMissileChain", "AlertAsteroidBig",
+                                       "AlertMissileYellow02"};
+
 void BM_GameWorldFrameFullPools(benchmark::State& state) {
     runtime::NativeStage native(1920, 1080, 60);
     Ludora::LuLudora::CreateLudora(800, 450,
@@ -59,22 +74,35 @@ void BM_GameWorldFrameFullPools(benchmark::State& state) {
     world->setWorldForceTweened(0.5, 0.8);
     fillWorld(*world);
     auto& engine = *Ludora::LuLudora::gpu();
-    for (int i = 0; i < 10; ++i) native.dispatchEnterFrame(1.0 / 60);
-    long long allocations = 0;
+    for (int i = 0; i < kSettleFrames; ++i) frame(native);
+    long long allocations = 0, explosionAllocations = 0, alertAllocations = 0;
+    std::size_t revivals = 0;
+    const auto counted = [](long long& total, auto&& work) {
+        const long long before = bench::heapAllocations();
+        work();
+        total += bench::heapAllocations() - before;
+    };
     for (auto _ : state) {
         // Explosions and alerts live for a second or so: the dead ones are revived between frames.
         state.PauseTiming();
         const display::Point at{400, 225};
-        if (Vx::Missile::poolExplosion)
-            Placer::Place(*Vx::Missile::poolExplosion, "ExplosionWhiteBig", 20, 2, 0, &at);
-        if (Placer::alertPool()) Placer::Place(*Placer::alertPool(), "AlertMissileRed01", 20, 2, 0, &at);
-        const long long before = bench::heapAllocations();
+        counted(explosionAllocations, [&] {
+            if (Vx::Missile::poolExplosion)
+                Placer::Place(*Vx::Missile::poolExplosion, "ExplosionWhiteBig", 20, 2, 0, &at);
+        });
+        const char* alert = kAlertTypes[revivals++ % std::size(kAlertTypes)];
+        counted(alertAllocations, [&] {
+            if (Placer::alertPool()) Placer::Place(*Placer::alertPool(), alert, 20, 2, 0, &at);
+        });
         state.ResumeTiming();
-        native.dispatchEnterFrame(1.0 / 60);
-        allocations += bench::heapAllocations() - before;
+        counted(allocations, [&] { frame(native); });
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / state.iterations());
+    const auto perIteration = [&](long long n) {
+        return benchmark::Counter(static_cast<double>(n) / static_cast<double>(state.iterations()));
+    };
+    state.counters["allocs/frame"] = perIteration(allocations);
+    state.counters["allocs/explosions revived"] = perIteration(explosionAllocations);
+    state.counters["allocs/alerts revived"] = perIteration(alertAllocations);
     state.counters["draw calls"] = engine.lastFrameDrawCalls();
     state.counters["managed objects"] = static_cast<double>(world->iSceneManagableObjects->size());
     state.counters["frames counted"] = world->counterTime.nbElapsedFrame();

@@ -14,7 +14,12 @@ std::string captureKey(std::string_view type) { return std::string("\x01") + std
 }  // namespace
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+
+DisplayObject::~DisplayObject() {
+    // Only an object that nobody owns can die on the stage; the list must not keep it.
+    if (hearsFrames_)
+        if (Stage* s = stage()) s->stopFrames(*this);
+}
 
 void DisplayObject::setX(double v) {
     if (x_ != v) x_ = v, matrixDirty_ = true;
@@ -81,17 +86,14 @@ void DisplayObject::removeFromParent(bool dispose) {
     else if (dispose) this->dispose();
 }
 
-Matrix DisplayObject::transformationMatrix() const {
-    if (matrixDirty_) {
-        double c = std::cos(rotation_), s = std::sin(rotation_);
-        if (rotation_ == 0) c = 1, s = 0;
-        Matrix m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_};
-        m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
-        m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
-        matrix_ = m;
-        matrixDirty_ = false;
-    }
-    return matrix_;
+void DisplayObject::updateMatrix() const {
+    double c = std::cos(rotation_), s = std::sin(rotation_);
+    if (rotation_ == 0) c = 1, s = 0;
+    Matrix m{c * scaleX_, s * scaleX_, -s * scaleY_, c * scaleY_, x_, y_};
+    m.tx = x_ - pivotX_ * m.a - pivotY_ * m.c;
+    m.ty = y_ - pivotX_ * m.b - pivotY_ * m.d;
+    matrix_ = m;
+    matrixDirty_ = false;
 }
 
 Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
@@ -169,6 +171,14 @@ ListenerId DisplayObject::addCaptureListener(std::string_view type, Listener lis
 
 void DisplayObject::removeCaptureListener(std::string_view type, ListenerId id) {
     removeEventListener(captureKey(type), id);
+}
+
+void DisplayObject::listenersChanged(std::string_view type, bool present) {
+    if (type != events::EnterFrame || hearsFrames_ == present) return;
+    Stage* s = stage();
+    if (!s) return;
+    if (present) s->startFrames(*this);
+    else s->stopFrames(*this);
 }
 
 void DisplayObject::dispose() {

@@ -64,7 +64,11 @@ public:
     Stage* stage();
     void removeFromParent(bool dispose = false);
 
-    Matrix transformationMatrix() const;
+    // Into the parent's space; made again only after x, y, rotation, scale or pivot change.
+    const Matrix& transformationMatrix() const {
+        if (matrixDirty_) updateMatrix();
+        return matrix_;
+    }
     // From this object's space into `targetSpace` (null: the stage's space, the global one).
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     virtual Rectangle getBounds(const DisplayObject* targetSpace) const = 0;
@@ -95,11 +99,16 @@ protected:
     // Delivers the event to this object's own listeners for that phase (capture ones when capturing).
     void deliver(Event& event, EventPhase phase);
     void setParent(DisplayObjectContainer* parent) { parent_ = parent; }
+    // Keeps the stage's list of enter-frame listeners up to date.
+    void listenersChanged(std::string_view type, bool present) override;
     bool hasVisibleArea() const { return visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
 
 private:
+    void updateMatrix() const;
+
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, disposed_ = false;
+    bool hearsFrames_ = false;  // in the stage's list of enter-frame listeners
     BlendMode blendMode_ = BlendMode::Auto;
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;

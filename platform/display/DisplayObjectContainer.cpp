@@ -39,7 +39,9 @@ DisplayObject* DisplayObjectContainer::addChildAt(DisplayObjectPtr child, std::s
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     raw->setParent(this);
-    announce(raw, events::Added, stage() != nullptr);
+    Stage* onStage = stage();
+    if (onStage) onStage->treeJoined(*raw);
+    announce(raw, events::Added, onStage != nullptr);
     return raw;
 }
 
@@ -61,11 +63,13 @@ void DisplayObjectContainer::removeChild(DisplayObject* child, bool dispose) {
 void DisplayObjectContainer::removeChildAt(std::size_t index, bool dispose) {
     if (index >= children_.size()) return;
     DisplayObjectPtr child = children_[index];
-    announce(child.get(), events::Removed, stage() != nullptr);
+    Stage* onStage = stage();
+    announce(child.get(), events::Removed, onStage != nullptr);
     // Listeners may have moved things around: find the child again.
     int now = getChildIndex(child.get());
     if (now >= 0) children_.erase(children_.begin() + now);
     child->setParent(nullptr);
+    if (onStage) onStage->treeLeft(*child);
     if (dispose) child->dispose();
 }
 
@@ -101,6 +105,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, std::size
     children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(held));
+    if (Stage* onStage = stage()) onStage->childrenReordered();
 }
 
 void DisplayObjectContainer::moveToTop(const DisplayObject* child) { setChildIndex(child, children_.size()); }

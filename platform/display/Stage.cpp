@@ -7,11 +7,48 @@ namespace display {
 namespace {
 constexpr double kMultiTapTime = 0.3;
 constexpr double kMultiTapDistance = 25;
+
+// Kept alive while its listeners run, though nobody may own it.
+std::shared_ptr<DisplayObject> held(DisplayObject* o) {
+    auto owned = o->weak_from_this().lock();
+    return owned ? owned : std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, o);
+}
+
+int depthOf(const DisplayObject* o) {
+    int depth = 0;
+    for (; o->parent(); o = o->parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in the tree's order: a parent before its children, a child before
+// the siblings above it and theirs.
+bool precedes(const DisplayObject* a, const DisplayObject* b) {
+    int da = depthOf(a), db = depthOf(b);
+    const bool aHigher = da < db;
+    for (; da > db; --da) a = a->parent();
+    for (; db > da; --db) b = b->parent();
+    if (a == b) return aHigher;
+    while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+    const DisplayObjectContainer* common = a->parent();
+    return common->getChildIndex(a) < common->getChildIndex(b);
+}
+
+template <class Visit>
+void visitTree(DisplayObject& o, const Visit& visit) {
+    visit(o);
+    if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o))
+        for (const auto& child : c->children()) visitTree(*child, visit);
+}
 }  // namespace
 
 Stage::Stage(double width, double height, std::uint32_t color) : width_(width), height_(height), color_(color) {
     touches_.reserve(10);
-    frameListeners_.reserve(256);
+    frameListeners_.reserve(64);
+    delivery_.reserve(64);
+}
+
+Stage::~Stage() {
+    for (DisplayObject* o : frameListeners_) o->hearsFrames_ = false;
 }
 
 void Stage::setStageSize(double w, double h) {
@@ -19,25 +56,53 @@ void Stage::setStageSize(double w, double h) {
     height_ = h;
 }
 
-void Stage::collectFrameListeners(DisplayObject* o) {
-    if (o->hasAnyListener() && o->hasEventListener(events::EnterFrame)) {
-        auto held = o->weak_from_this().lock();
-        frameListeners_.push_back(held ? held : std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, o));
-    }
-    if (auto* c = dynamic_cast<DisplayObjectContainer*>(o))
-        for (const auto& child : c->children()) collectFrameListeners(child.get());
+void Stage::startFrames(DisplayObject& o) {
+    if (o.hearsFrames_) return;
+    o.hearsFrames_ = true;
+    frameListeners_.push_back(&o);
+    frameOrderStale_ = frameListeners_.size() > 1;
+}
+
+void Stage::stopFrames(DisplayObject& o) {
+    if (!o.hearsFrames_) return;
+    o.hearsFrames_ = false;
+    std::erase(frameListeners_, &o);
+}
+
+void Stage::treeJoined(DisplayObject& top) {
+    visitTree(top, [this](DisplayObject& o) {
+        if (o.hasEventListener(events::EnterFrame)) startFrames(o);
+    });
+}
+
+// The listeners are few: finding those inside the subtree beats walking it.
+void Stage::treeLeft(DisplayObject& top) {
+    std::erase_if(frameListeners_, [&top](DisplayObject* o) {
+        if (o != &top && !top.isAncestorOf(o)) return false;
+        o->hearsFrames_ = false;
+        return true;
+    });
+}
+
+void Stage::childrenReordered() {
+    if (frameListeners_.size() > 1) frameOrderStale_ = true;
 }
 
 void Stage::advanceTime(double seconds) {
     time_ += seconds;
-    frameListeners_.clear();
-    collectFrameListeners(this);
+    if (frameOrderStale_) std::sort(frameListeners_.begin(), frameListeners_.end(), precedes);
+    frameOrderStale_ = false;
+    // A listener may run a frame of its own: the outer frame's list is not touched.
+    std::vector<std::shared_ptr<DisplayObject>> nested;
+    auto& batch = delivering_ ? nested : delivery_;
+    const bool outer = !delivering_;
+    delivering_ = true;
+    for (DisplayObject* o : frameListeners_) batch.push_back(held(o));
     EnterFrameEvent e(seconds);
-    for (auto& o : frameListeners_) {
-        if (o->isDisposed()) continue;
-        o->deliver(e, EventPhase::AtTarget);
-    }
-    frameListeners_.clear();
+    for (auto& o : batch)
+        if (o->hearsFrames_ && !o->isDisposed()) o->deliver(e, EventPhase::AtTarget);
+    batch.clear();
+    if (outer) delivering_ = false;
 }
 
 DisplayObject* Stage::hitTest(Point local) {
@@ -129,10 +194,7 @@ void Stage::processTouches() {
         TouchEvent e(all);
         setTarget(e, target.get());
         std::vector<std::shared_ptr<DisplayObject>> chain;
-        for (DisplayObject* o = target.get(); o; o = o->parent()) {
-            auto held = o->weak_from_this().lock();
-            chain.push_back(held ? held : std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, o));
-        }
+        for (DisplayObject* o = target.get(); o; o = o->parent()) chain.push_back(held(o));
         bool stopped = false;
         for (std::size_t i = chain.size(); i-- > 1 && !stopped;) {
             if (in(heardCapture, chain[i].get())) continue;

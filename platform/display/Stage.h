@@ -12,6 +12,7 @@ namespace display {
 class Stage : public DisplayObjectContainer {
 public:
     Stage(double width, double height, std::uint32_t color = 0);
+    ~Stage() override;
 
     double stageWidth() const { return width_; }
     double stageHeight() const { return height_; }
@@ -19,8 +20,13 @@ public:
     std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
 
-    // Raises enter-frame on every object of the tree that listens for it.
+    // Raises enter-frame on every object of the tree that listens for it, in the tree's order as the
+    // frame begins (parents before children, then siblings bottom to top, hidden ones too). One that
+    // starts listening or joins the stage during the frame waits for the next; one that stops,
+    // leaves or is disposed before its turn is skipped.
     void advanceTime(double seconds);
+    // How many objects on the stage listen for enter-frame.
+    std::size_t frameListenerCount() const { return frameListeners_.size(); }
     double time() const { return time_; }
 
     // Pointer input in stage units. A touch's target is fixed when it begins.
@@ -36,15 +42,27 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
 
 private:
+    friend class DisplayObject;
+    friend class DisplayObjectContainer;
+    // The list of enter-frame listeners follows listeners and subtrees as they come and go, so a
+    // frame costs what listens, not what exists; its order is restored only after a change.
+    void startFrames(DisplayObject& o);
+    void stopFrames(DisplayObject& o);
+    void treeJoined(DisplayObject& top);
+    void treeLeft(DisplayObject& top);
+    void childrenReordered();
+
     Touch* findTouch(int id);
     void processTouches();
-    void collectFrameListeners(DisplayObject* o);
 
     double width_, height_;
     std::uint32_t color_;
     double time_ = 0;
     std::vector<Touch> touches_;
-    std::vector<std::shared_ptr<DisplayObject>> frameListeners_;
+    std::vector<DisplayObject*> frameListeners_;
+    bool frameOrderStale_ = false;
+    std::vector<std::shared_ptr<DisplayObject>> delivery_;
+    bool delivering_ = false;
     struct LastTap {
         double x = -1e9, y = -1e9, time = -1e9;
         int count = 0;

@@ -30,16 +30,18 @@ std::string Event::formatToString(std::string_view className, std::initializer_l
 EventDispatcher::~EventDispatcher() = default;
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener) {
-    ListenerId id = nextId_++;
-    listeners_[std::string(type)].push_back(std::make_shared<Entry>(Entry{id, std::move(listener), {}, false, false}));
-    return id;
+    return add(type, Entry{0, std::move(listener), {}, false, false});
 }
 
 ListenerId EventDispatcher::addEventListener(std::string_view type, Listener listener,
                                              std::weak_ptr<const void> guard) {
-    ListenerId id = nextId_++;
-    listeners_[std::string(type)].push_back(
-        std::make_shared<Entry>(Entry{id, std::move(listener), std::move(guard), true, false}));
+    return add(type, Entry{0, std::move(listener), std::move(guard), true, false});
+}
+
+ListenerId EventDispatcher::add(std::string_view type, Entry entry) {
+    const ListenerId id = entry.id = nextId_++;
+    listeners_[std::string(type)].push_back(std::make_shared<Entry>(std::move(entry)));
+    listenersChanged(type, true);
     return id;
 }
 
@@ -50,23 +52,31 @@ void EventDispatcher::removeEventListener(std::string_view type, ListenerId id) 
     for (auto& e : list)
         if (e->id == id) e->removed = true;
     std::erase_if(list, [id](const std::shared_ptr<Entry>& e) { return e->id == id; });
-    if (list.empty()) listeners_.erase(it);
+    if (!list.empty()) return;
+    listeners_.erase(it);
+    listenersChanged(type, false);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
-    auto markAll = [](std::vector<std::shared_ptr<Entry>>& list) {
+    auto markAll = [](EntryList& list) {
         for (auto& e : list) e->removed = true;
     };
     if (type.empty()) {
-        for (auto& [_, list] : listeners_) markAll(list);
+        // Taken out first: whoever hears of the change finds this dispatcher already empty.
+        auto all = std::move(listeners_);
         listeners_.clear();
+        for (auto& [name, list] : all) markAll(list);
+        for (auto& [name, list] : all) listenersChanged(name, false);
         return;
     }
     auto it = listeners_.find(std::string(type));
     if (it == listeners_.end()) return;
     markAll(it->second);
     listeners_.erase(it);
+    listenersChanged(type, false);
 }
+
+void EventDispatcher::listenersChanged(std::string_view, bool) {}
 
 bool EventDispatcher::hasEventListener(std::string_view type) const {
     return listenerCount(type) > 0;
@@ -115,11 +125,13 @@ void EventDispatcher::invokeListeners(Event& event, std::string_view key) {
         entry->fn(event);
         if (event.stopsImmediatePropagation()) break;
     }
-    if (sawExpired) {
-        auto again = listeners_.find(listKey);
-        if (again != listeners_.end())
-            std::erase_if(again->second, [](const auto& e) { return e->guarded && e->guard.expired(); });
-    }
+    if (!sawExpired) return;
+    auto again = listeners_.find(listKey);
+    if (again == listeners_.end()) return;
+    std::erase_if(again->second, [](const auto& e) { return e->guarded && e->guard.expired(); });
+    if (!again->second.empty()) return;
+    listeners_.erase(again);
+    listenersChanged(listKey, false);
 }
 
 }  // namespace runtime

@@ -92,6 +92,8 @@ protected:
     void invokeListeners(Event& event, std::string_view key = {});
     static void setTarget(Event& e, EventDispatcher* t) { e.target_ = t; }
     static void setPhase(Event& e, EventPhase p) { e.phase_ = p; }
+    // Told after a listener of `type` is added (`present`) and after the last one goes.
+    virtual void listenersChanged(std::string_view type, bool present);
 
 private:
     struct Entry {
@@ -101,7 +103,9 @@ private:
         bool guarded;
         bool removed;
     };
-    std::unordered_map<std::string, std::vector<std::shared_ptr<Entry>>> listeners_;
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+    ListenerId add(std::string_view type, Entry entry);
+    std::unordered_map<std::string, EntryList> listeners_;
     ListenerId nextId_ = 1;
 };
 

@@ -5,9 +5,26 @@
 
 namespace runtime {
 namespace {
+using Tasks = std::vector<std::function<void()>>;
 std::mutex gMutex;
-std::vector<std::function<void()>> gTasks;
+Tasks gTasks;
+// The two buffers trade places at each drain and keep their room: posting in steady play (a sound's
+// end every few frames) allocates nothing, on the audio thread least of all.
+Tasks gRunning;
+bool gDraining = false;
 unsigned gGcRequests = 0;
+
+// A task that drains again runs what was posted since from a buffer of its own.
+struct DrainScope {
+    Tasks nested;
+    Tasks& batch;
+    const bool outer;
+    DrainScope() : batch(gDraining ? nested : gRunning), outer(!gDraining) { gDraining = true; }
+    ~DrainScope() {
+        batch.clear();
+        if (outer) gDraining = false;
+    }
+};
 }  // namespace
 
 void MainQueue::post(std::function<void()> task) {
@@ -16,12 +33,12 @@ void MainQueue::post(std::function<void()> task) {
 }
 
 void MainQueue::drain() {
-    std::vector<std::function<void()>> batch;
+    DrainScope scope;
     {
         std::lock_guard lock(gMutex);
-        batch.swap(gTasks);
+        scope.batch.swap(gTasks);
     }
-    for (auto& task : batch) task();
+    for (auto& task : scope.batch) task();
 }
 
 bool MainQueue::empty() {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Tween.h"
 
 using namespace display;
 
@@ -60,6 +63,77 @@ TEST(DisplayTree, RotationIsKeptWithinPlusMinusPi) {
         EXPECT_LE(std::abs(q->rotation()), kPi + 1e-12);
         EXPECT_NEAR(std::cos(q->rotation()), std::cos(c.in), 1e-9);
         EXPECT_NEAR(std::sin(q->rotation()), std::sin(c.in), 1e-9);
+    }
+}
+
+// The matrix made afresh from what the getters say, composed step by step.
+Matrix composed(const DisplayObject& o) {
+    const double c = std::cos(o.rotation()), s = std::sin(o.rotation());
+    return Matrix::translation(-o.pivotX(), -o.pivotY())
+        .then(Matrix::scaling(o.scaleX(), o.scaleY()))
+        .then(Matrix{c, s, -s, c, 0, 0})
+        .then(Matrix::translation(o.x(), o.y()));
+}
+
+TEST(DisplayTree, EveryWayOfMovingAnObjectRenewsItsMatrix) {
+    struct Case {
+        const char* change;
+        std::function<void(Quad&)> apply;
+    };
+    auto tweened = [](std::string property, double to) {
+        return [property, to](Quad& q) {
+            Juggler clock;
+            auto tween = std::make_shared<Tween>(&q, 1.0);
+            tween->animate(property, to);
+            clock.add(tween);
+            clock.advanceTime(0.5);
+        };
+    };
+    auto named = [](const char* property, double value) {
+        return [property, value](Quad& q) { EXPECT_TRUE(q.setTweenProperty(property, value)) << property; };
+    };
+    const Case cases[] = {
+        {"setX", [](Quad& q) { q.setX(-12); }},
+        {"setY", [](Quad& q) { q.setY(33); }},
+        {"setPosition", [](Quad& q) { q.setPosition(5, 6); }},
+        {"setPivotX", [](Quad& q) { q.setPivotX(9); }},
+        {"setPivotY", [](Quad& q) { q.setPivotY(-4); }},
+        {"alignPivotToCenter", [](Quad& q) { q.alignPivotToCenter(); }},
+        {"setScaleX", [](Quad& q) { q.setScaleX(-2); }},
+        {"setScaleY", [](Quad& q) { q.setScaleY(0.25); }},
+        {"setScale", [](Quad& q) { q.setScale(3); }},
+        {"setRotation", [](Quad& q) { q.setRotation(-2.5); }},
+        {"setRotation beyond a half turn", [](Quad& q) { q.setRotation(7); }},
+        {"setWidth", [](Quad& q) { q.setWidth(75); }},
+        {"setHeight", [](Quad& q) { q.setHeight(8); }},
+        {"tween property x", named("x", 40)},
+        {"tween property y", named("y", -40)},
+        {"tween property scaleX", named("scaleX", 1.5)},
+        {"tween property scaleY", named("scaleY", 0.5)},
+        {"tween property scale", named("scale", 2)},
+        {"tween property rotation", named("rotation", 1)},
+        {"tween property pivotX", named("pivotX", 3)},
+        {"tween property pivotY", named("pivotY", 7)},
+        {"tween property width", named("width", 90)},
+        {"tween property height", named("height", 12)},
+        {"a running tween of x", tweened("x", 100)},
+        {"a running tween of rotation", tweened("rotation", 3)},
+        {"a running tween of scale", tweened("scale", 4)},
+        {"a running tween of pivotY", tweened("pivotY", 20)},
+    };
+    for (const Case& c : cases) {
+        Quad q(30, 20);
+        q.setPosition(10, 20);
+        q.setPivotX(15);
+        q.setPivotY(10);
+        q.setScaleX(1.5);
+        q.setRotation(0.75);
+        (void)q.transformationMatrix();  // made once before the change
+        c.apply(q);
+        const Matrix want = composed(q), got = q.transformationMatrix();
+        const double g[] = {got.a, got.b, got.c, got.d, got.tx, got.ty};
+        const double w[] = {want.a, want.b, want.c, want.d, want.tx, want.ty};
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(g[i], w[i], 1e-9) << c.change << ", element " << i;
     }
 }
 

@@ -29,8 +29,11 @@ AlertEnnemy::AlertEnnemy(Ludora::IPackAssets* assetPack, Ludora::LuScene*,
       _tween(std::make_shared<display::Tween>(nullptr, 1.0)),
       _juggler(juggler),
       _assetPack(assetPack),
+      _atlas(assetPack->GetTextureAtlas("Ennemies")),
       _target(std::move(target)),
       _scene(scene) {
+    // Room for the longest type, so that no configuration during play allocates.
+    _entityType.reserve(32);
     if (layer) layer->addChild(_sprite);
     ConfigEntity(entityType);
     SetDieProperties();
@@ -44,12 +47,16 @@ void AlertEnnemy::ConfigEntity(std::string_view entityType) {
     _entityType = entityType;
     if (containsBlack(entityType)) _assetPack->GetSfx("Alarm_Mp3_Sfx")->play(SavedVolumeSfx());
     // A type without a picture keeps the previous one.
-    display::TexturePtr texture = _assetPack->GetTextureAtlas("Ennemies")->getTexture(entityType);
+    display::TexturePtr texture = _atlas->getTexture(entityType);
     if (!texture) return;
-    if (_image) _image->removeFromParent();
-    _image = std::make_shared<display::Image>(texture);
+    if (_image) {
+        _image->setTexture(std::move(texture));
+        _image->readjustSize();
+    } else {
+        _image = std::make_shared<display::Image>(std::move(texture));
+        _sprite->addChild(_image);
+    }
     _image->setPosition(-_image->width() / 2, -_image->height() / 2);
-    _sprite->addChild(_image);
     _radiusPlacable = Ludora::HlpDisplayObject::GetLargerSide(*_image);
 }
 

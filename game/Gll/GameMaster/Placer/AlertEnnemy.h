@@ -12,6 +12,7 @@
 #include "game/Gll/Interface/IPlacable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/display/Tween.h"
 
 namespace Vx {
@@ -25,8 +26,8 @@ class AlertEnnemy : public virtual IPlacable, public IFallower, public Ludora::I
                 Ludora::LuScene* scene);
     ~AlertEnnemy() override;
 
-    // The picture named by the type in atlas "Ennemies", centred; a type containing "BLACK" (in
-    // any case) sounds the alarm.
+    // The picture named by the type in atlas "Ennemies", centred (the one image takes each new
+    // picture); a type containing "BLACK" (in any case) sounds the alarm.
     void ConfigEntity(std::string_view entityType) override;
     const std::string& entityType() const override { return _entityType; }
     void PlaceOnGame(double x, double y, int state) override;
@@ -61,6 +62,7 @@ class AlertEnnemy : public virtual IPlacable, public IFallower, public Ludora::I
     std::shared_ptr<display::Tween> _tween;
     display::Juggler* _juggler;
     Ludora::IPackAssets* _assetPack;
+    std::shared_ptr<display::TextureAtlas> _atlas;  // "Ennemies", looked up once
     bool _isAlive = false;
     std::string _entityType;
     int _state = 0;

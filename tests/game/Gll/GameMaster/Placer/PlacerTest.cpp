@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 
 #include "framework/Core/Asset/Sfx.h"
@@ -200,6 +201,27 @@ TEST_F(PlacerTest, ABlackAlertSoundsTheAlarmWhenConfiguredOnly) {
     Placer::Place(p, "MissileBlack01", 1, 2, 0, &point);
     EXPECT_EQ(alert(*alerts, 0).entityType(), "AlertMissileBlack01");
     EXPECT_FALSE(alarm->playing());
+}
+
+TEST_F(PlacerTest, AnAlertKeepsItsOnePictureWhenConfiguredAgain) {
+    Vx::AlertEnnemy& a = alert(*alerts, 0);
+    const std::shared_ptr<display::Image> picture = a.image();
+    auto atlas = pack().GetTextureAtlas("Ennemies");
+    const char* types[] = {"AlertMine", "AlertMissileChain", "AlertAsteroidBig", "AlertMissileYellow02",
+                           "NoSuchPicture", "AlertMissileRed01"};
+    const display::Texture* shown = picture->texture().get();
+    for (const char* type : types) {
+        a.ConfigEntity(type);
+        if (auto texture = atlas->getTexture(type)) shown = texture.get();  // none: the last one stays
+        ASSERT_EQ(a.image().get(), picture.get()) << type;
+        EXPECT_EQ(a.sprite()->numChildren(), 1u) << type;
+        EXPECT_EQ(picture->texture().get(), shown) << type;
+        EXPECT_DOUBLE_EQ(picture->width(), shown->width()) << type;
+        EXPECT_DOUBLE_EQ(picture->height(), shown->height()) << type;
+        EXPECT_DOUBLE_EQ(picture->x(), -shown->width() / 2) << type;
+        EXPECT_DOUBLE_EQ(picture->y(), -shown->height() / 2) << type;
+        EXPECT_DOUBLE_EQ(a.radiusPlacable(), std::max(shown->width(), shown->height())) << type;
+    }
 }
 
 TEST_F(PlacerTest, AnAlertPointsAtItsTargetFadesAndLeavesAfterOnePointThreeSeconds) {
