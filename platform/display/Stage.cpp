@@ -99,8 +99,10 @@ void Stage::advanceTime(double seconds) {
     delivering_ = true;
     for (DisplayObject* o : frameListeners_) batch.push_back(held(o));
     EnterFrameEvent e(seconds);
+    // As the list was at the frame's start: one that left the stage meanwhile still hears this
+    // frame; only a disposed one is skipped.
     for (auto& o : batch)
-        if (o->hearsFrames_ && !o->isDisposed()) o->deliver(e, EventPhase::AtTarget);
+        if (!o->isDisposed()) o->deliver(e, EventPhase::AtTarget);
     batch.clear();
     if (outer) delivering_ = false;
 }
