@@ -32,6 +32,9 @@ public:
     SDL_Texture* textureFor(SDL_Renderer* renderer, bool* created = nullptr);
     // Pixels changed (text re-rendered into the same surface): uploads are made again.
     void invalidate();
+    // Pixels changed within one rectangle of the surface (a glyph added to a page): uploads take
+    // just those.
+    void updateRegion(int x, int y, int width, int height);
     void forgetRenderer(SDL_Renderer* renderer);
 
 private:
