@@ -7,23 +7,27 @@
 namespace display {
 namespace {
 int pageSideFor(int need) {
-    int side = GlyphAtlas::kPageSide;
+    int side = GlyphAtlas::kFirstPageSide;
     while (side < need) side *= 2;
     return side;
 }
 
+SDL_Surface* clearSurface(int width, int height) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
+    return s;
+}
+
 void copyAlpha(SDL_Surface* from, const PackedRect& ink, SDL_Surface* to, int x, int y) {
+    const Uint32 white = to->format->Rmask | to->format->Gmask | to->format->Bmask;
     SDL_LockSurface(from);
     for (int row = 0; row < ink.height; ++row) {
-        const auto* src = static_cast<const std::uint8_t*>(from->pixels) + (ink.y + row) * from->pitch;
-        auto* dst =
-            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(to->pixels) + (y + row) * to->pitch);
+        const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from->pixels) +
+                                                          (ink.y + row) * from->pitch);
+        auto* dst = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + (y + row) * to->pitch);
         for (int col = 0; col < ink.width; ++col) {
-            std::uint32_t p;
-            SDL_memcpy(&p, src + (ink.x + col) * 4, 4);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(p, from->format, &r, &g, &b, &a);
-            dst[x + col] = SDL_MapRGBA(to->format, 255, 255, 255, a);
+            const Uint32 alpha = (src[ink.x + col] & from->format->Amask) >> from->format->Ashift;
+            dst[x + col] = white | (alpha << to->format->Ashift);
         }
     }
     SDL_UnlockSurface(from);
@@ -31,28 +35,48 @@ void copyAlpha(SDL_Surface* from, const PackedRect& ink, SDL_Surface* to, int x,
 }  // namespace
 
 GlyphAtlas::Page* GlyphAtlas::openPage(int width, int height) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = clearSurface(width, height);
     if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 0));
     pages_.push_back({Texture::fromSurface(s, 1), RectPacker(width, height)});
     return &pages_.back();
 }
 
+// Twice as wide, or twice as high when wider than high already; regions keep their pixels.
+bool GlyphAtlas::grow(Page& page) {
+    const int w = page.packer.pageWidth(), h = page.packer.pageHeight();
+    if (w >= kPageSide && h >= kPageSide) return false;
+    const int nw = w <= h ? std::min(2 * w, kPageSide) : w, nh = w <= h ? h : std::min(2 * h, kPageSide);
+    SDL_Surface* bigger = clearSurface(nw, nh);
+    if (!bigger) return false;
+    TextureBase& base = *page.texture->base();
+    SDL_SetSurfaceBlendMode(base.surface(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(base.surface(), nullptr, bigger, nullptr);
+    base.replaceSurface(bigger);
+    page.packer.grow(nw, nh);
+    return true;
+}
+
+std::optional<PackedRect> GlyphAtlas::place(int w, int h, Page*& page) {
+    for (Page& p : pages_) {
+        page = &p;
+        if (auto cell = p.packer.insert(w, h)) return cell;
+    }
+    for (Page& p : pages_) {
+        page = &p;
+        while (grow(p))
+            if (auto cell = p.packer.insert(w, h)) return cell;
+    }
+    releaseUnused();
+    page = openPage(pageSideFor(w), pageSideFor(h));
+    if (!page) return std::nullopt;
+    return page->packer.insert(w, h);
+}
+
 TexturePtr GlyphAtlas::add(SDL_Surface* glyph, const PackedRect& ink) {
     const int w = ink.width + 2 * kPadding, h = ink.height + 2 * kPadding;
-    std::optional<PackedRect> cell;
     Page* page = nullptr;
-    for (Page& p : pages_) {
-        if ((cell = p.packer.insert(w, h))) {
-            page = &p;
-            break;
-        }
-    }
-    if (!page) {
-        releaseUnused();
-        page = openPage(pageSideFor(w), pageSideFor(h));
-        if (!page || !(cell = page->packer.insert(w, h))) return nullptr;
-    }
+    const std::optional<PackedRect> cell = place(w, h, page);
+    if (!cell) return nullptr;
     TextureBase& base = *page->texture->base();
     const SDL_Rect clear{cell->x, cell->y, cell->width, cell->height};
     SDL_FillRect(base.surface(), &clear, SDL_MapRGBA(base.surface()->format, 255, 255, 255, 0));

@@ -14,14 +14,17 @@ namespace display {
 
 class GlyphAtlas {
 public:
+    // Pages start small and grow to kPageSide before another opens (a glyph larger than that has a
+    // page of its own).
+    static constexpr int kFirstPageSide = 256;
     static constexpr int kPageSide = 1024;
     // Transparent pixels kept around each glyph: one inside its region (edges fade under linear
     // filtering), one more that no sample of the region reaches.
     static constexpr int kPadding = 2;
 
-    // Copies `ink` (a rectangle of `glyph`, any 32-bit format) onto a page, opening one when the
-    // pages are full. The region returned is the ink with one clear pixel on each side; its texture
-    // is in pixels (scale 1). Null when there is no memory.
+    // Copies `ink` (a rectangle of `glyph`, any 32-bit format) onto a page, growing one or opening
+    // another when the pages are full. The region returned is the ink with one clear pixel on each side; its
+    // texture is in pixels (scale 1). Null when there is no memory.
     TexturePtr add(SDL_Surface* glyph, const PackedRect& ink);
     // The region's place is free for other glyphs (nothing draws it any more).
     void release(const TexturePtr& region);
@@ -39,6 +42,8 @@ private:
         RectPacker packer;
     };
     Page* openPage(int width, int height);
+    bool grow(Page& page);
+    std::optional<PackedRect> place(int width, int height, Page*& page);
 
     std::vector<Page> pages_;
 };

@@ -34,11 +34,10 @@ PackedRect inkBox(SDL_Surface* s) {
     int left = s->w, top = s->h, right = -1, bottom = -1;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
-            std::uint32_t p;
-            SDL_memcpy(&p, row + x * 4, 4);
-            if ((p & s->format->Amask) == 0) continue;
+            if ((row[x] & s->format->Amask) == 0) continue;
             left = std::min(left, x), right = std::max(right, x);
             top = std::min(top, y), bottom = std::max(bottom, y);
         }
@@ -117,6 +116,7 @@ void OutlineGlyphs::draw(char32_t c, Glyph& g) {
     if (ink.width > 0) g.texture = atlas_->add(image, ink);
     SDL_FreeSurface(image);
     if (!g.texture) return;
+    ++images_;
     g.regionX = ink.x - std::max(0, -g.minX) - 1;
     g.regionY = ink.y - std::max(0, g.top - ascent_) - 1;
     g.width = ink.width + 2;
@@ -124,14 +124,14 @@ void OutlineGlyphs::draw(char32_t c, Glyph& g) {
 }
 
 bool OutlineGlyphs::forgetImages() {
-    bool had = false;
+    if (images_ == 0) return false;
     for (auto& [c, g] : glyphs_) {
-        had = had || g.texture;
         atlas_->release(g.texture);
         g.texture.reset();
         g.drawn = false;
     }
-    return had;
+    images_ = 0;
+    return true;
 }
 
 void OutlineGlyphs::layLine(std::string_view utf8, int x, int y, std::vector<Placed>& out) {

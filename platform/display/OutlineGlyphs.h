@@ -68,6 +68,7 @@ private:
     bool ok_ = false;
     int lineSkip_ = 0, ascent_ = 0;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    int images_ = 0;  // glyphs with an image on the atlas
     std::vector<char32_t> shaped_;
     std::vector<int> pens_;
 };

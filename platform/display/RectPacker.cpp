@@ -49,6 +49,13 @@ void RectPacker::release(const PackedRect& rect) {
     free_.push_back(rect);
 }
 
+void RectPacker::grow(int pageWidth, int pageHeight) {
+    if (pageWidth > width_) release({width_, 0, pageWidth - width_, pageHeight});
+    if (pageHeight > height_) release({0, height_, pageWidth, pageHeight - height_});
+    width_ = std::max(width_, pageWidth);
+    height_ = std::max(height_, pageHeight);
+}
+
 // Each free rectangle the new one overlaps gives way to the up to four strips around it. No free
 // rectangle lies inside another before, so only the strips need comparing.
 void RectPacker::occupy(const PackedRect& used) {

@@ -1,6 +1,6 @@
 #pragma once
-// Places rectangles one at a time on a page of fixed size (max-rects, best short side fit, as the
-// atlas tool packs), for atlases that fill while the game runs.
+// Places rectangles one at a time on a page (max-rects, best short side fit, as the atlas tool
+// packs), for atlases that fill while the game runs.
 #include <optional>
 #include <vector>
 
@@ -18,6 +18,8 @@ public:
     std::optional<PackedRect> insert(int width, int height);
     // A rectangle given out before is free again.
     void release(const PackedRect& rect);
+    // The page grows to the right and downwards; what it gains is free.
+    void grow(int pageWidth, int pageHeight);
     int pageWidth() const { return width_; }
     int pageHeight() const { return height_; }
 

@@ -51,6 +51,14 @@ void TextureBase::updateRegion(int x, int y, int width, int height) {
     }
 }
 
+void TextureBase::replaceSurface(SDL_Surface* surface) {
+    invalidate();
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
 void TextureBase::forgetRenderer(SDL_Renderer* renderer) {
     auto it = uploads_.find(renderer);
     if (it == uploads_.end()) return;

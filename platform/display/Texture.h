@@ -35,6 +35,8 @@ public:
     // Pixels changed within one rectangle of the surface (a glyph added to a page): uploads take
     // just those.
     void updateRegion(int x, int y, int width, int height);
+    // Takes the new surface in place of the old (a glyph page grown); uploads are made again.
+    void replaceSurface(SDL_Surface* surface);
     void forgetRenderer(SDL_Renderer* renderer);
 
 private:

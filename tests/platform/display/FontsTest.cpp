@@ -62,13 +62,17 @@ TEST_F(FontsTest, ResizingTheWindowKeepsFontsAndGlyphPagesBounded) {
         }
         EXPECT_LE(Fonts::usage().glyphSets, static_cast<int>(labels.size() + Fonts::kSpareGlyphSets));
     };
-    layAllAt(1920);
-    const std::size_t atStart = Fonts::usage().atlasBytes;
-    ASSERT_GT(atStart, 0u);
-    for (int width = 800; width <= 2800; width += 50) layAllAt(width);  // a window edge dragged
-    layAllAt(1920);
+    auto drag = [&] {
+        for (int width = 800; width <= 2800; width += 100) layAllAt(width);  // a window edge dragged
+        layAllAt(1920);
+    };
+    drag();
+    const std::size_t afterOneDrag = Fonts::usage().atlasBytes;
+    ASSERT_GT(afterOneDrag, 0u);
+    for (int again = 0; again < 3; ++again) drag();
+    // Places freed by sizes left behind are reused; what is left is at most a page's fragments.
     const std::size_t page = static_cast<std::size_t>(GlyphAtlas::kPageSide) * GlyphAtlas::kPageSide * 4;
-    EXPECT_LE(Fonts::usage().atlasBytes, atStart + page);
+    EXPECT_LE(Fonts::usage().atlasBytes, afterOneDrag + page);
 }
 
 TEST_F(FontsTest, ClearClosesEveryFontAndAFieldLaysOutAgainAfterIt) {

@@ -60,14 +60,20 @@ TEST(RectPacker, PlacesWithoutOverlapUntilNothingFitsAndReusesWhatIsGivenBack) {
     EXPECT_EQ(again->y, four[2].y);
 }
 
-TEST(GlyphAtlas, AFullPageOpensAnotherAndRegionsKeepAClearBorder) {
+TEST(GlyphAtlas, APageGrowsThenAnotherOpensAndRegionsKeepTheirPixelsAndAClearBorder) {
     GlyphAtlas atlas;
     auto image = glyphImage(90, 120);
     std::vector<TexturePtr> regions;
+    const std::size_t smallest = GlyphAtlas::kFirstPageSide * GlyphAtlas::kFirstPageSide * 4;
+    const std::size_t largest = GlyphAtlas::kPageSide * GlyphAtlas::kPageSide * 4;
     while (atlas.pageCount() < 2) {
         regions.push_back(atlas.add(image.get(), {3, 3, 90, 120}));
         ASSERT_TRUE(regions.back());
+        if (regions.size() == 1) {
+            EXPECT_EQ(atlas.pixelBytes(), smallest);
+        }
     }
+    EXPECT_EQ(atlas.pixelBytes(), largest + smallest);  // the first grew to its largest before the second
     for (const TexturePtr& r : regions) {
         const Rectangle& at = r->regionInBase();
         EXPECT_EQ(at.width, 92);
