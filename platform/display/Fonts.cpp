@@ -148,6 +148,16 @@ TTF_Font* Fonts::openAtSize(const std::shared_ptr<OutlineFace>& face, int pixelS
         open.splice(open.begin(), open, it);
         return it->font;
     }
+    // When full, the least recently used opening of the same face takes the new size: cheaper than
+    // opening the face again.
+    if (open.size() >= kOpenFonts) {
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->face != face || it->synthBold != synthBold || TTF_SetFontSize(it->font, pixelSize) != 0) continue;
+            it->pixelSize = pixelSize;
+            open.splice(open.begin(), open, std::next(it).base());
+            return open.front().font;
+        }
+    }
     TTF_Font* font = face->open(pixelSize, synthBold);
     if (!font) return nullptr;
     open.push_front({face, pixelSize, synthBold, font});
