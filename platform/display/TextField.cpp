@@ -1,5 +1,6 @@
 #include "platform/display/TextField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Engine.h"
@@ -167,15 +168,21 @@ void TextField::layoutOutline() {
         font->layLine(line.text, static_cast<int>(std::lround(x * scale)),
                       static_cast<int>(std::lround(y * scale)), placed);
     });
-    // The region keeps a clear pixel around the ink: only the ink counts for clipping.
+    // A region keeps a clear pixel around the ink. Only ink leaving the box makes the field clip;
+    // a region whose border alone leaves it is cut to the box, so no sample lands outside.
+    const double right = boxW_ * scale, bottom = boxH_ * scale, e = 1e-6;
     for (const auto& p : placed) {
-        const Rectangle rect{p.rect.x / scale, p.rect.y / scale, p.rect.width / scale, p.rect.height / scale};
-        glyphs_.push_back({rect, p.texture});
-        const Rectangle ink{(p.rect.x + 1) / scale, (p.rect.y + 1) / scale, (p.rect.width - 2) / scale,
-                            (p.rect.height - 2) / scale};
-        const double e = 1e-6;
-        if (ink.x < -e || ink.y < -e || ink.right() > boxW_ + e || ink.bottom() > boxH_ + e)
+        const double l = p.rect.x, t = p.rect.y, r = l + p.rect.width, b = t + p.rect.height;
+        if (l + 1 < -e || t + 1 < -e || r - 1 > right + e || b - 1 > bottom + e) {
             overflows_ = true;
+            glyphs_.push_back({{l / scale, t / scale, p.rect.width / scale, p.rect.height / scale}, p.texture});
+            continue;
+        }
+        const double cl = std::max(l, 0.0), ct = std::max(t, 0.0), cr = std::min(r, right), cb = std::min(b, bottom);
+        TexturePtr texture = p.texture;
+        if (cl != l || ct != t || cr != r || cb != b)
+            texture = Texture::region(p.texture, {cl - l, ct - t, cr - cl, cb - ct});
+        glyphs_.push_back({{cl / scale, ct / scale, (cr - cl) / scale, (cb - ct) / scale}, std::move(texture)});
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Engine.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextLayout.h"
@@ -256,4 +257,27 @@ TEST(TextLayout, BreaksLongWordsAndKeepsExplicitLineBreaks) {
     EXPECT_EQ(nextCodePoint("\xC3\xA9", i), U'é');
     i = 0;
     EXPECT_EQ(nextCodePoint("\xC3", i), 0xFFFDu);
+}
+
+// A box drawn at another density than its text was laid out at (a screenshot, a stage scaled by
+// its parent) shows nothing outside the box, as the one-image box never could.
+TEST_F(TextFieldTest, TextDrawnAtAnotherDensityStaysInsideItsBox) {
+    for (double laidOut : {1.0, 1.25, 1.5, 2.4}) {
+        DenseScreen screen(laidOut);
+        for (HAlign h : {HAlign::Left, HAlign::Center, HAlign::Right}) {
+            auto root = std::make_shared<DisplayObjectContainer>();
+            auto t = std::make_shared<TextField>(50, 32, "Collectables", "Regular", 10, 0xFFFFFF);
+            t->setAutoScale(true);
+            t->setWordWrap(false);
+            t->setHAlign(h);
+            t->setPosition(10, 4);
+            root->addChild(t);
+            display::testing::Picture px(*root, 70, 40);
+            int outside = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 70; ++x)
+                    if ((x < 10 || x >= 60 || y < 4 || y >= 36) && px.at(x, y).r > 0) ++outside;
+            EXPECT_EQ(outside, 0) << "laid out at " << laidOut << ", alignment " << static_cast<int>(h);
+        }
+    }
 }
