@@ -52,8 +52,8 @@ public:
     // The bytes are shared: SDL_ttf reads them for as long as the font is open.
     static void registerOutlineFont(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> ttf);
     static bool hasOutlineFont(std::string_view name);
-    // The font at a pixel size, null when unknown or unreadable. It stays open until kOpenFonts
-    // other sizes have been asked for since: use it at once, keep no pointer to it.
+    // The font at a pixel size, null when unknown or unreadable. At most kOpenFonts are open; the
+    // next call may close this one or give it another size: use it at once, keep no pointer to it.
     static TTF_Font* outlineFont(std::string_view name, int pixelSize, bool bold);
     // The glyphs at a pixel size, shared by every field drawn at it; null when the font is unknown.
     static std::shared_ptr<OutlineGlyphs> outlineGlyphs(std::string_view name, int pixelSize, bool bold);
