@@ -149,7 +149,7 @@ struct Scene {
     std::vector<std::shared_ptr<TextField>> texts;
     std::vector<Path> moves = paths();
 
-    explicit Scene(std::unique_ptr<RenderBackend> backend) {
+    explicit Scene(std::unique_ptr<RenderBackend> backend, bool withText = true) {
         engine = std::make_unique<Engine>(native, kStageUnits, nullptr, std::move(backend));
         engine->createContextNow();
         engine->setViewPort(kPixels);
@@ -164,7 +164,7 @@ struct Scene {
         }
         if (auto bytes = runtime::files::read("/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf"))
             Fonts::registerOutlineFont("BenchBold", std::make_shared<std::vector<std::uint8_t>>(*bytes));
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < (withText ? 50 : 0); ++i) {
             auto tf =
                 std::make_shared<TextField>(120, 30, "Score " + std::to_string(i), "BenchBold", 18, 0xFFFFFF);
             tf->setPosition((i % 6) * 130, (i / 6) * 40);
@@ -190,6 +190,14 @@ void BM_TreeFrameNullBackend(benchmark::State& state) {
     if (gFloorSeconds > 0) state.counters["x_floor"] = seconds / gFloorSeconds;
 }
 BENCHMARK(BM_TreeFrameNullBackend)->Unit(benchmark::kMillisecond);
+
+// The same images without the text fields: what the text adds is the difference.
+void BM_TreeFrameNullBackendNoText(benchmark::State& state) {
+    Scene scene(std::make_unique<NullBackend>(1920, 1080), false);
+    for (auto _ : state) scene.frame();
+    state.counters["draw_calls"] = scene.engine->lastFrameDrawCalls();
+}
+BENCHMARK(BM_TreeFrameNullBackendNoText)->Unit(benchmark::kMillisecond);
 
 void BM_TreeFrameSoftwareRenderer(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_RGBA32);

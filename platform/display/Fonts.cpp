@@ -3,24 +3,73 @@
 #include <SDL_ttf.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
+#include <list>
 #include <stdexcept>
 #include <tuple>
 
+#include "platform/display/GlyphAtlas.h"
+#include "platform/display/OutlineFace.h"
+#include "platform/display/OutlineGlyphs.h"
+
 namespace display {
 namespace {
-struct OutlineFace {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
-    std::map<std::pair<int, bool>, TTF_Font*> sizes;
+struct OpenFont {
+    std::shared_ptr<OutlineFace> face;
+    int pixelSize;
+    bool synthBold;
+    TTF_Font* font;
 };
 
-std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>>& bitmapFonts() {
-    static std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> fonts;
-    return fonts;
-}
+using GlyphsKey = std::tuple<std::string, int, bool>;
 
-std::map<std::string, OutlineFace, std::less<>>& outlineFaces() {
-    static std::map<std::string, OutlineFace, std::less<>> faces;
-    return faces;
+// Everything the fonts hold, so that its end (clear() or the program's) closes every font.
+struct Registry {
+    std::shared_ptr<GlyphAtlas> atlas = std::make_shared<GlyphAtlas>();
+    std::map<std::string, std::shared_ptr<BitmapFont>, std::less<>> bitmapFonts;
+    std::map<std::string, std::shared_ptr<OutlineFace>, std::less<>> faces;
+    std::map<GlyphsKey, std::weak_ptr<OutlineGlyphs>> glyphs;
+    std::list<std::shared_ptr<OutlineGlyphs>> spareGlyphs;  // most recently asked for first
+    std::list<OpenFont> open;                               // most recently used first
+
+    ~Registry() { clear(); }
+    void clear() {
+        closeFonts([](const OpenFont&) { return true; });
+        spareGlyphs.clear();
+        glyphs.clear();
+        for (auto& [name, face] : faces) face->close();
+        faces.clear();
+        bitmapFonts.clear();
+        atlas->clear();
+    }
+    template <class Pred>
+    void closeFonts(Pred pred) {
+        std::erase_if(open, [&](const OpenFont& f) {
+            if (!pred(f)) return false;
+            TTF_CloseFont(f.font);
+            return true;
+        });
+    }
+    // The set asked for goes first; a set no field holds any more keeps its metrics (shrink to fit
+    // measures with them) but not its images, so that pages of sizes left behind are let go.
+    void keepSpare(const std::shared_ptr<OutlineGlyphs>& set) {
+        spareGlyphs.remove(set);
+        spareGlyphs.push_front(set);
+        bool released = false;
+        if (spareGlyphs.size() > Fonts::kSpareGlyphSets) {
+            spareGlyphs.pop_back();
+            std::erase_if(glyphs, [](const auto& entry) { return entry.second.expired(); });
+            released = true;
+        }
+        for (const auto& spare : spareGlyphs)
+            if (spare != set && spare.use_count() == 1 && spare->forgetImages()) released = true;
+        if (released) atlas->releaseUnused();
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
 }
 
 bool nameIsBold(std::string_view name) { return name.find("Bold") != std::string_view::npos; }
@@ -66,48 +115,94 @@ double BitmapFont::kerning(char32_t first, char32_t second) const {
 void Fonts::registerBitmapFont(std::shared_ptr<BitmapFont> font, std::string name) {
     if (!font) return;
     if (name.empty()) name = font->face();
-    bitmapFonts()[name] = std::move(font);
+    registry().bitmapFonts[name] = std::move(font);
 }
 
 BitmapFont* Fonts::bitmapFont(std::string_view name) {
-    auto it = bitmapFonts().find(name);
-    return it == bitmapFonts().end() ? nullptr : it->second.get();
+    auto& fonts = registry().bitmapFonts;
+    auto it = fonts.find(name);
+    return it == fonts.end() ? nullptr : it->second.get();
 }
 
 void Fonts::registerOutlineFont(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> ttf) {
-    auto& faces = outlineFaces();
-    if (auto it = faces.find(name); it != faces.end())
-        for (auto& [key, f] : it->second.sizes) TTF_CloseFont(f);
-    faces[name] = OutlineFace{std::move(ttf), {}};
+    Registry& r = registry();
+    if (auto it = r.faces.find(name); it != r.faces.end()) {
+        const OutlineFace* old = it->second.get();
+        r.closeFonts([&](const OpenFont& f) { return f.face.get() == old; });
+        it->second->close();
+        r.spareGlyphs.clear();
+        std::erase_if(r.glyphs, [&](const auto& entry) { return std::get<0>(entry.first) == name; });
+    }
+    auto face = std::make_shared<OutlineFace>(name, std::move(ttf));
+    r.faces[std::move(name)] = std::move(face);
 }
 
-bool Fonts::hasOutlineFont(std::string_view name) { return outlineFaces().count(name) > 0; }
+bool Fonts::hasOutlineFont(std::string_view name) { return registry().faces.count(name) > 0; }
 
-TTF_Font* Fonts::outlineFont(std::string_view name, int pixelSize, bool bold) {
-    auto it = outlineFaces().find(name);
-    if (it == outlineFaces().end() || !it->second.bytes) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+TTF_Font* Fonts::openAtSize(const std::shared_ptr<OutlineFace>& face, int pixelSize, bool synthBold) {
+    if (!face || !face->isOpen()) return nullptr;
     pixelSize = std::max(1, pixelSize);
-    // A face that is bold already is not made bolder.
-    const bool synthBold = bold && !nameIsBold(name);
-    auto key = std::make_pair(pixelSize, synthBold);
-    auto& sizes = it->second.sizes;
-    if (auto s = sizes.find(key); s != sizes.end()) return s->second;
-    const auto& bytes = *it->second.bytes;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
-    if (font && synthBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    sizes[key] = font;
+    auto& open = registry().open;
+    for (auto it = open.begin(); it != open.end(); ++it) {
+        if (it->face != face || it->pixelSize != pixelSize || it->synthBold != synthBold) continue;
+        open.splice(open.begin(), open, it);
+        return it->font;
+    }
+    // When full, the least recently used opening of the same face takes the new size: cheaper than
+    // opening the face again.
+    if (open.size() >= kOpenFonts) {
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->face != face || it->synthBold != synthBold || TTF_SetFontSize(it->font, pixelSize) != 0) continue;
+            it->pixelSize = pixelSize;
+            open.splice(open.begin(), open, std::next(it).base());
+            return open.front().font;
+        }
+    }
+    TTF_Font* font = face->open(pixelSize, synthBold);
+    if (!font) return nullptr;
+    open.push_front({face, pixelSize, synthBold, font});
+    if (open.size() > kOpenFonts) {
+        TTF_CloseFont(open.back().font);
+        open.pop_back();
+    }
     return font;
 }
 
-void Fonts::clear() {
-    bitmapFonts().clear();
-    for (auto& [name, face] : outlineFaces())
-        for (auto& [key, f] : face.sizes)
-            if (f) TTF_CloseFont(f);
-    outlineFaces().clear();
+TTF_Font* Fonts::outlineFont(std::string_view name, int pixelSize, bool bold) {
+    auto it = registry().faces.find(name);
+    if (it == registry().faces.end()) return nullptr;
+    // A face that is bold already is not made bolder.
+    return openAtSize(it->second, pixelSize, bold && !nameIsBold(name));
+}
+
+std::shared_ptr<OutlineGlyphs> Fonts::outlineGlyphs(std::string_view name, int pixelSize, bool bold) {
+    Registry& r = registry();
+    auto face = r.faces.find(name);
+    if (face == r.faces.end()) return nullptr;
+    pixelSize = std::max(1, pixelSize);
+    const bool synthBold = bold && !nameIsBold(name);
+    GlyphsKey key{std::string(name), pixelSize, synthBold};
+    std::shared_ptr<OutlineGlyphs> set = r.glyphs[key].lock();
+    if (!set) {
+        set = std::make_shared<OutlineGlyphs>(face->second, pixelSize, synthBold, r.atlas);
+        if (!set->ok()) return nullptr;
+        r.glyphs[key] = set;
+    }
+    r.keepSpare(set);
+    return set;
+}
+
+void Fonts::clear() { registry().clear(); }
+
+Fonts::Usage Fonts::usage() {
+    Registry& r = registry();
+    Usage u;
+    u.openFonts = static_cast<int>(r.open.size());
+    for (const auto& [name, face] : r.faces) u.openFonts += face->isOpen() ? 1 : 0;
+    for (const auto& [key, set] : r.glyphs) u.glyphSets += set.expired() ? 0 : 1;
+    u.atlasPages = r.atlas->pageCount();
+    u.atlasBytes = r.atlas->pixelBytes();
+    return u;
 }
 
 }  // namespace display

@@ -1,6 +1,7 @@
 #pragma once
 // The fonts text fields can name: bitmap fonts (BMFont XML + page texture) and outline fonts
-// (TrueType bytes, drawn by SDL_ttf at the screen's pixel size).
+// (TrueType bytes, drawn by SDL_ttf at the screen's pixel size onto shared glyph pages). Only a few
+// outline fonts are open at once, whatever the sizes asked for; clear() closes them all.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,6 +15,9 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace display {
+
+class OutlineFace;
+class OutlineGlyphs;
 
 class BitmapFont {
 public:
@@ -48,9 +52,26 @@ public:
     // The bytes are shared: SDL_ttf reads them for as long as the font is open.
     static void registerOutlineFont(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> ttf);
     static bool hasOutlineFont(std::string_view name);
-    // The font at a pixel size (opened once and kept); null when unknown or unreadable.
+    // The font at a pixel size, null when unknown or unreadable. At most kOpenFonts are open; the
+    // next call may close this one or give it another size: use it at once, keep no pointer to it.
     static TTF_Font* outlineFont(std::string_view name, int pixelSize, bool bold);
+    // The glyphs at a pixel size, shared by every field drawn at it; null when the font is unknown.
+    static std::shared_ptr<OutlineGlyphs> outlineGlyphs(std::string_view name, int pixelSize, bool bold);
+    // The face's font at a pixel size, under the same rule as outlineFont.
+    static TTF_Font* openAtSize(const std::shared_ptr<OutlineFace>& face, int pixelSize, bool synthBold);
+    // Closes every font and forgets every font and glyph page (shutdown, tests).
     static void clear();
+
+    static constexpr std::size_t kOpenFonts = 8;
+    // Glyph sets kept after their last field has moved on (shrink to fit measures many sizes).
+    static constexpr std::size_t kSpareGlyphSets = 32;
+    struct Usage {
+        int openFonts = 0;  // sized fonts, plus one reference opening per registered face
+        int glyphSets = 0;
+        int atlasPages = 0;
+        std::size_t atlasBytes = 0;
+    };
+    static Usage usage();
 };
 
 }  // namespace display

@@ -1,12 +1,11 @@
 #include "platform/display/TextField.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Engine.h"
 #include "platform/display/Fonts.h"
+#include "platform/display/OutlineGlyphs.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TextLayout.h"
 
@@ -68,7 +67,8 @@ void TextField::layout() {
     dirty_ = false;
     laidOutScale_ = scale;
     glyphs_.clear();
-    rendered_.reset();
+    outline_.reset();
+    overflows_ = false;
     textBounds_ = {0, 0, 0, 0};
     appliedSize_ = fontSize_;
     if (Fonts::bitmapFont(fontName_)) layoutBitmap();
@@ -144,47 +144,46 @@ void TextField::layoutBitmap() {
             prev = c;
         }
     });
-    overflows_ = false;
     for (const auto& g : glyphs_)
         if (g.rect.x < 0 || g.rect.y < 0 || g.rect.right() > boxW_ || g.rect.bottom() > boxH_) overflows_ = true;
 }
 
 void TextField::layoutOutline() {
     const double scale = laidOutScale_;
-    TTF_Font* font = nullptr;
-    auto measure = [&](std::string_view s) {
-        int w = 0, h = 0;
-        if (!s.empty()) TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h);
-        return w / scale;
-    };
+    std::shared_ptr<OutlineGlyphs> font;
+    auto measure = [&](std::string_view s) { return font->measure(s) / scale; };
     Block block;
     const bool found = fitBlock(
         block,
         [&](double size, double& lineHeight) {
-            font = Fonts::outlineFont(fontName_, static_cast<int>(std::lround(size * scale)), bold_);
-            if (font) lineHeight = TTF_FontLineSkip(font) / scale;
+            font = Fonts::outlineGlyphs(fontName_, static_cast<int>(std::lround(size * scale)), bold_);
+            if (font) lineHeight = font->lineSkip() / scale;
             return font != nullptr;
         },
         measure);
     if (!found) return;
-    const int pw = std::max(1, static_cast<int>(std::ceil(boxW_ * scale)));
-    const int ph = std::max(1, static_cast<int>(std::ceil(boxH_ * scale)));
-    SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!box) return;
-    SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, 255, 255, 255, 0));
-    const SDL_Color white{255, 255, 255, 255};
+    outline_ = font;
+    std::vector<OutlineGlyphs::Placed> placed;
     placeLines(block, [&](const TextLine& line, double x, double y) {
-        if (line.text.empty()) return;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, line.text.c_str(), white);
-        if (!rendered) return;
-        // Copied, not blended: lines never overlap and a blend would darken the glyph edges.
-        SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{static_cast<int>(std::lround(x * scale)), static_cast<int>(std::lround(y * scale)), rendered->w,
-                     rendered->h};
-        SDL_BlitSurface(rendered, nullptr, box, &dst);
-        SDL_FreeSurface(rendered);
+        font->layLine(line.text, static_cast<int>(std::lround(x * scale)),
+                      static_cast<int>(std::lround(y * scale)), placed);
     });
-    rendered_ = Texture::fromSurface(box, scale);
+    // A region keeps a clear pixel around the ink. Only ink leaving the box makes the field clip;
+    // a region whose border alone leaves it is cut to the box, so no sample lands outside.
+    const double right = boxW_ * scale, bottom = boxH_ * scale, e = 1e-6;
+    for (const auto& p : placed) {
+        const double l = p.rect.x, t = p.rect.y, r = l + p.rect.width, b = t + p.rect.height;
+        if (l + 1 < -e || t + 1 < -e || r - 1 > right + e || b - 1 > bottom + e) {
+            overflows_ = true;
+            glyphs_.push_back({{l / scale, t / scale, p.rect.width / scale, p.rect.height / scale}, p.texture});
+            continue;
+        }
+        const double cl = std::max(l, 0.0), ct = std::max(t, 0.0), cr = std::min(r, right), cb = std::min(b, bottom);
+        TexturePtr texture = p.texture;
+        if (cl != l || ct != t || cr != r || cb != b)
+            texture = Texture::region(p.texture, {cl - l, ct - t, cr - cl, cb - ct});
+        glyphs_.push_back({{cl / scale, ct / scale, (cr - cl) / scale, (cb - ct) / scale}, std::move(texture)});
+    }
 }
 
 void TextField::render(Painter& painter) {
@@ -195,10 +194,6 @@ void TextField::render(Painter& painter) {
                                       Rectangle{0, 0, 1, boxH_}, Rectangle{boxW_ - 1, 0, 1, boxH_}})
             painter.drawQuad(edge, c, 1.0, nullptr);
     }
-    if (rendered_) {
-        painter.drawQuad({0, 0, boxW_, boxH_}, c, 1.0, rendered_.get());
-        return;
-    }
     if (glyphs_.empty()) return;
     if (overflows_) painter.pushClip({0, 0, boxW_, boxH_});
     for (const auto& g : glyphs_) painter.drawQuad(g.rect, c, 1.0, g.texture.get());
@@ -206,7 +201,7 @@ void TextField::render(Painter& painter) {
 }
 
 void TextField::dispose() {
-    rendered_.reset();
+    outline_.reset();
     glyphs_.clear();
     DisplayObject::dispose();
 }

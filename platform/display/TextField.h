@@ -1,5 +1,6 @@
 #pragma once
-// A box of text in a bitmap font or an outline font, named through Fonts. The box (width × height)
+// A box of text in a bitmap font or an outline font, named through Fonts, drawn as glyph quads
+// (outline glyphs at the screen's pixel size, from the shared glyph pages). The box (width × height)
 // clips the text; alignment places it inside; autoScale shrinks the font until the text fits.
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,8 @@
 #include "platform/display/Texture.h"
 
 namespace display {
+
+class OutlineGlyphs;
 
 enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Center, Bottom };
@@ -99,9 +102,9 @@ private:
     double laidOutScale_ = 0;
     double appliedSize_ = 0;
     Rectangle textBounds_;
-    std::vector<GlyphQuad> glyphs_;  // bitmap fonts
-    bool overflows_ = false;         // some glyph leaves the box: clip when drawing
-    TexturePtr rendered_;            // outline fonts: the whole box at screen resolution
+    std::vector<GlyphQuad> glyphs_;
+    bool overflows_ = false;                  // some glyph leaves the box: clip when drawing
+    std::shared_ptr<OutlineGlyphs> outline_;  // outline fonts: the glyphs at the laid-out size
 };
 
 }  // namespace display

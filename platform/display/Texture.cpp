@@ -72,6 +72,31 @@ void TextureBase::invalidate() {
     uploads_.clear();
 }
 
+void TextureBase::updateRegion(int x, int y, int width, int height) {
+    const SDL_Rect r{x, y, width, height};
+    const auto* pixels = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    for (auto it = uploads_.begin(); it != uploads_.end();) {
+        Uint32 format = 0;
+        // An upload the renderer keeps in another layout is made again from the surface.
+        if (it->second && SDL_QueryTexture(it->second, &format, nullptr, nullptr, nullptr) == 0 &&
+            format == surface_->format->format &&
+            SDL_UpdateTexture(it->second, &r, pixels, surface_->pitch) == 0) {
+            ++it;
+            continue;
+        }
+        if (it->second) SDL_DestroyTexture(it->second);
+        it = uploads_.erase(it);
+    }
+}
+
+void TextureBase::replaceSurface(SDL_Surface* surface) {
+    invalidate();
+    SDL_FreeSurface(surface_);
+    surface_ = surface;
+    width_ = surface->w;
+    height_ = surface->h;
+}
+
 void TextureBase::forgetRenderer(SDL_Renderer* renderer) {
     auto it = uploads_.find(renderer);
     if (it == uploads_.end()) return;

@@ -39,6 +39,11 @@ public:
     SDL_Texture* textureFor(SDL_Renderer* renderer, bool* created = nullptr);
     // Pixels changed (text re-rendered into the same surface): uploads are made again.
     void invalidate();
+    // Pixels changed within one rectangle of the surface (a glyph added to a page): uploads take
+    // just those.
+    void updateRegion(int x, int y, int width, int height);
+    // Takes the new surface in place of the old (a glyph page grown); uploads are made again.
+    void replaceSurface(SDL_Surface* surface);
     // Call before the renderer is destroyed: its textures die with it.
     void forgetRenderer(SDL_Renderer* renderer);
 
