@@ -49,8 +49,10 @@ bool GlyphAtlas::grow(Page& page) {
     SDL_Surface* bigger = clearSurface(nw, nh);
     if (!bigger) return false;
     TextureBase& base = *page.texture->base();
-    SDL_SetSurfaceBlendMode(base.surface(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(base.surface(), nullptr, bigger, nullptr);
+    // Pages are pixels made at run time: the base keeps them, and this is that surface.
+    const std::shared_ptr<SDL_Surface> old = base.pixels();
+    SDL_SetSurfaceBlendMode(old.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(old.get(), nullptr, bigger, nullptr);
     base.replaceSurface(bigger);
     page.packer.grow(nw, nh);
     return true;
@@ -78,9 +80,10 @@ TexturePtr GlyphAtlas::add(SDL_Surface* glyph, const PackedRect& ink) {
     const std::optional<PackedRect> cell = place(w, h, page);
     if (!cell) return nullptr;
     TextureBase& base = *page->texture->base();
+    const std::shared_ptr<SDL_Surface> pixels = base.pixels();
     const SDL_Rect clear{cell->x, cell->y, cell->width, cell->height};
-    SDL_FillRect(base.surface(), &clear, SDL_MapRGBA(base.surface()->format, 255, 255, 255, 0));
-    copyAlpha(glyph, ink, base.surface(), cell->x + kPadding, cell->y + kPadding);
+    SDL_FillRect(pixels.get(), &clear, SDL_MapRGBA(pixels->format, 255, 255, 255, 0));
+    copyAlpha(glyph, ink, pixels.get(), cell->x + kPadding, cell->y + kPadding);
     base.updateRegion(cell->x, cell->y, cell->width, cell->height);
     return Texture::region(
         page->texture,

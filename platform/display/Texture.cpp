@@ -91,8 +91,7 @@ void TextureBase::updateRegion(int x, int y, int width, int height) {
 
 void TextureBase::replaceSurface(SDL_Surface* surface) {
     invalidate();
-    SDL_FreeSurface(surface_);
-    surface_ = surface;
+    surface_ = owned(surface);
     width_ = surface->w;
     height_ = surface->h;
 }

@@ -78,7 +78,8 @@ TEST(GlyphAtlas, APageGrowsThenAnotherOpensAndRegionsKeepTheirPixelsAndAClearBor
         const Rectangle& at = r->regionInBase();
         EXPECT_EQ(at.width, 92);
         EXPECT_EQ(at.height, 122);
-        SDL_Surface* page = r->base()->surface();
+        const std::shared_ptr<SDL_Surface> pixels = r->base()->pixels();
+        SDL_Surface* page = pixels.get();
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
         EXPECT_EQ(pixelAt(page, x, y) & 0xFF, 0u);            // the border
         EXPECT_EQ(pixelAt(page, x + 1, y + 1) & 0xFF, 255u);  // the ink

@@ -54,7 +54,8 @@ public:
                        const int*, int) override {
         ++drawCalls_;
         if (!texture) return;
-        SDL_Surface* s = texture->surface();
+        const std::shared_ptr<SDL_Surface> pixels = texture->pixels();
+        SDL_Surface* s = pixels.get();
         for (int q = 0; q + 3 < count; q += 4) {
             const Vertex& tl = v[q];
             const int x0 = static_cast<int>(std::lround(tl.x)), y0 = static_cast<int>(std::lround(tl.y));
