@@ -45,18 +45,18 @@ void SoundFamily::storePan(const Key& key, double pan) {
 }
 
 void SoundFamily::join(const Key& key, SfxBase* sound) {
-    playing_[key].insert(sound);
+    auto& sounds = playing_[key];
+    if (std::find(sounds.begin(), sounds.end(), sound) == sounds.end()) sounds.push_back(sound);
 }
 
 void SoundFamily::leave(const Key& key, SfxBase* sound) {
     auto it = playing_.find(key);
-    if (it != playing_.end()) it->second.erase(sound);
+    if (it != playing_.end()) std::erase(it->second, sound);
 }
 
 std::vector<SfxBase*> SoundFamily::playing(const Key& key) const {
     auto it = playing_.find(key);
-    return it == playing_.end() ? std::vector<SfxBase*>{}
-                                : std::vector<SfxBase*>(it->second.begin(), it->second.end());
+    return it == playing_.end() ? std::vector<SfxBase*>{} : it->second;
 }
 
 SfxBase::SfxBase(std::shared_ptr<const Sound> sound, std::function<void()> completeFn, Category type,

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -61,7 +60,8 @@ class SoundFamily {
         double pan = 0;
     };
     std::map<Key, Settings> settings_;
-    std::map<Key, std::set<SfxBase*>> playing_;
+    // Lists that keep their room: a sound started in steady play allocates nothing.
+    std::map<Key, std::vector<SfxBase*>> playing_;
 };
 
 class SfxBase {

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,10 +26,50 @@ std::mutex gOwnersMutex;
 std::array<std::uint64_t, kMaxChannels> gOwners{};
 
 std::uint64_t gNextSerial = 1;
-// Live voices by serial; game thread only.
-std::unordered_map<std::uint64_t, SoundVoice*>& liveVoices() {
-    static auto* voices = new std::unordered_map<std::uint64_t, SoundVoice*>();
+
+// Live voices by serial; game thread only. A few dozen at most: a flat list that keeps its room,
+// so that a sound played in steady play allocates nothing.
+class LiveVoices {
+  public:
+    LiveVoices() { voices_.reserve(64); }
+    void add(std::uint64_t serial, SoundVoice* voice) { voices_.emplace_back(serial, voice); }
+    SoundVoice* find(std::uint64_t serial) const {
+        for (const auto& [s, v] : voices_)
+            if (s == serial) return v;
+        return nullptr;
+    }
+    void remove(std::uint64_t serial) {
+        for (auto& entry : voices_)
+            if (entry.first == serial) {
+                entry = voices_.back();
+                voices_.pop_back();
+                return;
+            }
+    }
+
+  private:
+    std::vector<std::pair<std::uint64_t, SoundVoice*>> voices_;
+};
+
+LiveVoices& liveVoices() {
+    static auto* voices = new LiveVoices();
     return *voices;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kSpareVoices = 0;  // the sanitizer must see every voice freed
+#else
+constexpr std::size_t kSpareVoices = 64;
+#endif
+
+// The memory of voices that ended, for the next ones.
+std::vector<void*>& spareVoices() {
+    static auto* spare = [] {
+        auto* v = new std::vector<void*>();
+        v->reserve(kSpareVoices);
+        return v;
+    }();
+    return *spare;
 }
 
 std::uint64_t ownerOf(int channel) {
@@ -94,14 +133,6 @@ unsigned copyLooped(const Uint8* sound, Uint32 soundBytes, Uint32& cursor, Uint8
     return passes;
 }
 
-// A looping channel's feed, read and moved by the audio thread only once the channel plays.
-struct SoundVoice::Loop {
-    const Uint8* sound;
-    Uint32 soundBytes;
-    Uint32 cursor;
-    std::uint64_t serial;
-};
-
 SoundVoice::SoundVoice(std::shared_ptr<const Sound> sound, double from, int repeats,
                        std::function<void()> onEnd)
     : sound_(std::move(sound)),
@@ -110,11 +141,11 @@ SoundVoice::SoundVoice(std::shared_ptr<const Sound> sound, double from, int repe
       startedAt_(SoundClock::milliseconds()),
       onEnd_(std::move(onEnd)),
       serial_(gNextSerial++) {
-    liveVoices()[serial_] = this;
+    liveVoices().add(serial_, this);
 }
 
 SoundVoice::~SoundVoice() {
-    liveVoices().erase(serial_);
+    liveVoices().remove(serial_);
     if (channel_ >= 0 && release(channel_, serial_)) Mix_HaltChannel(channel_);
     if (part_) Mix_FreeChunk(part_);
 }
@@ -145,7 +176,7 @@ std::unique_ptr<SoundVoice> SoundVoice::startLooping(std::shared_ptr<const Sound
     Uint32 skipped = 0;
     Mix_Chunk* whole = voice->rest(&skipped);
     if (!whole) return voice;
-    voice->loop_.reset(new Loop{whole->abuf, whole->alen, skipped, voice->serial_});
+    voice->loop_.emplace(Loop{whole->abuf, whole->alen, skipped, voice->serial_});
     if (!voice->play(silence(format), volume, pan)) return nullptr;
     return voice;
 }
@@ -167,7 +198,7 @@ bool SoundVoice::play(Mix_Chunk* chunk, double volume, double pan) {
     if (c < 0) return false;
     channel_ = c;
     // The feed goes first: the pan is an effect too, and it must see the sound, not the silence.
-    if (loop_ && Mix_RegisterEffect(c, &SoundVoice::feedLoop, nullptr, loop_.get()) == 0) {
+    if (loop_ && Mix_RegisterEffect(c, &SoundVoice::feedLoop, nullptr, &*loop_) == 0) {
         release(c, serial_);
         channel_ = -1;
         return false;
@@ -219,22 +250,34 @@ void SoundVoice::channelFinished(int channel) {
 }
 
 void SoundVoice::deliverPass(std::uint64_t serial) {
-    auto& voices = liveVoices();
-    auto it = voices.find(serial);
-    if (it == voices.end() || !it->second->onPass_) return;
+    SoundVoice* voice = liveVoices().find(serial);
+    if (!voice || !voice->onPass_) return;
     // The pass function may destroy the voice, and with it the function itself.
-    std::function<void()> onPass = it->second->onPass_;
+    std::function<void()> onPass = voice->onPass_;
     onPass();
 }
 
 void SoundVoice::deliverEnd(std::uint64_t serial) {
-    auto& voices = liveVoices();
-    auto it = voices.find(serial);
-    if (it == voices.end()) return;
+    SoundVoice* voice = liveVoices().find(serial);
+    if (!voice) return;
     // The end function may destroy the voice: nothing of it is touched afterwards.
-    std::function<void()> onEnd = std::move(it->second->onEnd_);
-    voices.erase(it);
+    std::function<void()> onEnd = std::move(voice->onEnd_);
+    liveVoices().remove(serial);
     if (onEnd) onEnd();
+}
+
+void* SoundVoice::operator new(std::size_t size) {
+    auto& spare = spareVoices();
+    if (spare.empty()) return ::operator new(size);
+    void* memory = spare.back();
+    spare.pop_back();
+    return memory;
+}
+
+void SoundVoice::operator delete(void* memory) noexcept {
+    auto& spare = spareVoices();
+    if (spare.size() < kSpareVoices) spare.push_back(memory);
+    else ::operator delete(memory);
 }
 
 }  // namespace Ludora::detail

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <SDL_stdinc.h>
 
@@ -43,8 +44,18 @@ class SoundVoice {
     // The mixer's end report for a channel; any thread.
     static void channelFinished(int channel);
 
+    // Voices come and go with every sound played: their memory is kept for the next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory) noexcept;
+
   private:
-    struct Loop;
+    // A looping channel's feed, read and moved by the audio thread only once the channel plays.
+    struct Loop {
+        const Uint8* sound;
+        Uint32 soundBytes;
+        Uint32 cursor;
+        std::uint64_t serial;
+    };
     SoundVoice(std::shared_ptr<const Sound> sound, double from, int repeats, std::function<void()> onEnd);
     // The part of the sound from `from_`, or null with the end already posted when nothing is left.
     Mix_Chunk* rest(Uint32* skipped);
@@ -62,7 +73,7 @@ class SoundVoice {
     std::function<void()> onPass_;
     std::uint64_t serial_;
     int channel_ = -1;
-    std::unique_ptr<Loop> loop_;  // read by the audio thread while the channel plays
+    std::optional<Loop> loop_;  // read by the audio thread while the channel plays
 };
 
 // Copies `length` bytes of `sound` (`soundBytes` long) played over and over into `out`, from
