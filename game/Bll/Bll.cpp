@@ -98,7 +98,8 @@ std::string Bll::SaveFilePath() {
 
 void Bll::LoadOrCreateProfile() {
     const std::string path = SaveFilePath();
-    if (runtime::files::exists(path)) {
+    // Either file makes a returning player: a backup alone must not be replaced by a new profile.
+    if (runtime::files::exists(path) || runtime::files::exists(Ludora::StorageDataManager::BackupPath(path))) {
         GlobalProperties::player = std::make_shared<Player>(Player::loadPlayerData(path));
         return;
     }

@@ -131,7 +131,8 @@ LuLoaded StorageDataManager::Load(const std::string& path, const LuStoredCheck& 
     try {
         LuFileSystem& files = LuFile::fileSystem();
         for (const std::string& file : {path, BackupPath(path)}) {
-            if (!files.Exists(file)) break;  // no file at the path: a first start, the backup unread
+            // A main file gone (deleted by hand) leaves the backup to stand in for it.
+            if (!files.Exists(file)) continue;
             std::optional<Bytes> bytes = files.Read(file);
             if (!bytes) {
                 loaded.refused.push_back({file, LuVerdict::Damaged("cannot read " + file), ""});

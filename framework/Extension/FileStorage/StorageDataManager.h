@@ -31,8 +31,8 @@ class StorageDataManager {
     }
     static void SaveValue(const amf::Value& value, const std::string& path);
 
-    // The stored object; null when no file exists at the path (the backup is then not read), or
-    // when neither the file nor its backup can be read. Never throws.
+    // The stored object of the file, or else of its backup; null when neither exists or can be
+    // read. Never throws.
     static std::optional<LuStoredObject> Load(const std::string& path);
     // The object of the file, or else of its backup, that decodes, passes its integrity check and
     // is taken by `check` (empty: any object). Each file refused is kept aside first (KeepAside:

@@ -163,3 +163,22 @@ TEST_F(StartUpTest, AMissingDataSetStopsTheStartUpWithAClearMessage) {
     ASSERT_TRUE(GlobalProperties::player);  // the profile was in place before the pack
     EXPECT_FALSE(hasStoreMarker());         // nothing after the pack ran
 }
+
+TEST_F(StartUpTest, ABackupWithoutItsMainFileIsTheReturningPlayersProfileAndOutlivesTheNextSaves) {
+    {
+        Bll first;
+        GlobalProperties::player->playerSavData.current_NbCoins = 1234;
+        first.SavPlayerdata_Local();
+    }
+    const std::string path = Bll::SaveFilePath();
+    const std::string backup = Ludora::StorageDataManager::BackupPath(path);
+    std::filesystem::rename(path, backup);  // the main file deleted by hand, its last copy left
+    GlobalProperties::player.reset();
+    Bll again;
+    EXPECT_EQ(profile().current_NbCoins, 1234);
+    EXPECT_TRUE(traced("vx.sav is missing"));
+    again.SavPlayerdata_Local();
+    again.SavPlayerdata_Local();
+    EXPECT_EQ(Vx::Player::loadPlayerData(backup).current_NbCoins, 1234);
+    EXPECT_EQ(Vx::Player::loadPlayerData(path).current_NbCoins, 1234);
+}

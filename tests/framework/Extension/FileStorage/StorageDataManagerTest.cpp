@@ -106,9 +106,11 @@ TEST_F(StorageTest, TheBackupHoldsThePreviousSave) {
     EXPECT_EQ(LoadNote(Bak())->text, "first");
 }
 
-TEST_F(StorageTest, LoadFallsBackOnTheBackupOnlyForADamagedFile) {
+TEST_F(StorageTest, LoadFallsBackOnTheBackupForAMissingOrDamagedFile) {
+    EXPECT_FALSE(StorageDataManager::Load(path_).has_value());  // neither file: a first start
     StorageDataManager::Save(Make("good", 1), Bak());
-    EXPECT_FALSE(StorageDataManager::Load(path_).has_value());  // missing: the backup is not read
+    ASSERT_TRUE(LoadNote(path_).has_value());  // the main file gone: the backup stands in
+    EXPECT_EQ(LoadNote(path_)->text, "good");
 
     for (const char* damaged : {"", "\x0A\x0B\x01\x09", "\xFF"}) {
         WriteRaw(path_, damaged);
