@@ -12,9 +12,10 @@
 namespace runtime {
 namespace {
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
-// A sleeper wakes some tens of microseconds late even with the timer slack at its lowest; a little
-// spin makes up for that, and no more, since spinning is what the sleep is there to avoid.
-constexpr std::int64_t kSpin = 50'000;
+// A sleeper wakes up to a hundred microseconds late even with the timer slack at its lowest (seen on
+// a virtual machine); a little spin makes up for that, and no more, since spinning is what the sleep
+// is there to avoid: 0.1 ms of a 16.7 ms frame.
+constexpr std::int64_t kSpin = 100'000;
 
 timespec toTimespec(std::int64_t ns) {
     return timespec{static_cast<time_t>(ns / kNanosecondsPerSecond),
