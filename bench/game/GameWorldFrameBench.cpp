@@ -57,8 +57,8 @@ void frame(runtime::NativeStage& native) {
     native.dispatchEnterFrame(1.0 / 60);
 }
 
-constexpr const char* kAlertTypes[] = {"AlertMissileRed01", "AlertMine", "AlertMissileChain", "AlertAsteroidBig",
-                                       "AlertMissileYellow02"};
+constexpr const char* kAlertTypes[] = {"AlertMissileRed01", "AlertMine", "AlertMissileChain",
+                                       "AlertAsteroidBig", "AlertMissileYellow02"};
 
 void BM_GameWorldFrameFullPools(benchmark::State& state) {
     runtime::NativeStage native(1920, 1080, 60);

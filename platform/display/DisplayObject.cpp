@@ -177,8 +177,10 @@ void DisplayObject::listenersChanged(std::string_view type, bool present) {
     if (type != events::EnterFrame || hearsFrames_ == present) return;
     Stage* s = stage();
     if (!s) return;
-    if (present) s->startFrames(*this);
-    else s->stopFrames(*this);
+    if (present)
+        s->startFrames(*this);
+    else
+        s->stopFrames(*this);
 }
 
 void DisplayObject::dispose() {

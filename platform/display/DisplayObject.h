@@ -104,16 +104,16 @@ protected:
     bool hasVisibleArea() const { return visible_ && alpha_ > 0 && scaleX_ != 0 && scaleY_ != 0; }
 
 private:
-    void updateMatrix() const;
+  void updateMatrix() const;
 
-    double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, touchable_ = true, disposed_ = false;
-    bool hearsFrames_ = false;  // in the stage's list of enter-frame listeners
-    BlendMode blendMode_ = BlendMode::Auto;
-    std::string name_;
-    DisplayObjectContainer* parent_ = nullptr;
-    mutable Matrix matrix_;
-    mutable bool matrixDirty_ = true;
+  double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  bool visible_ = true, touchable_ = true, disposed_ = false;
+  bool hearsFrames_ = false;  // in the stage's list of enter-frame listeners
+  BlendMode blendMode_ = BlendMode::Auto;
+  std::string name_;
+  DisplayObjectContainer* parent_ = nullptr;
+  mutable Matrix matrix_;
+  mutable bool matrixDirty_ = true;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -137,7 +137,9 @@ void Fonts::registerOutlineFont(std::string name, std::shared_ptr<const std::vec
     r.faces[std::move(name)] = std::move(face);
 }
 
-bool Fonts::hasOutlineFont(std::string_view name) { return registry().faces.count(name) > 0; }
+bool Fonts::hasOutlineFont(std::string_view name) {
+    return registry().faces.count(name) > 0;
+}
 
 TTF_Font* Fonts::openAtSize(const std::shared_ptr<OutlineFace>& face, int pixelSize, bool synthBold) {
     if (!face || !face->isOpen()) return nullptr;
@@ -152,7 +154,8 @@ TTF_Font* Fonts::openAtSize(const std::shared_ptr<OutlineFace>& face, int pixelS
     // opening the face again.
     if (open.size() >= kOpenFonts) {
         for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (it->face != face || it->synthBold != synthBold || TTF_SetFontSize(it->font, pixelSize) != 0) continue;
+            if (it->face != face || it->synthBold != synthBold || TTF_SetFontSize(it->font, pixelSize) != 0)
+                continue;
             it->pixelSize = pixelSize;
             open.splice(open.begin(), open, std::next(it).base());
             return open.front().font;
@@ -192,7 +195,9 @@ std::shared_ptr<OutlineGlyphs> Fonts::outlineGlyphs(std::string_view name, int p
     return set;
 }
 
-void Fonts::clear() { registry().clear(); }
+void Fonts::clear() {
+    registry().clear();
+}
 
 Fonts::Usage Fonts::usage() {
     Registry& r = registry();

@@ -13,7 +13,7 @@ struct SDL_Surface;
 namespace display {
 
 class GlyphAtlas {
-public:
+  public:
     // Pages start small and grow to kPageSide before another opens (a glyph larger than that has a
     // page of its own).
     static constexpr int kFirstPageSide = 256;
@@ -36,7 +36,7 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
     std::size_t pixelBytes() const;
 
-private:
+  private:
     struct Page {
         TexturePtr texture;
         RectPacker packer;

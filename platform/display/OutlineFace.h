@@ -14,7 +14,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace display {
 
 class OutlineFace {
-public:
+  public:
     // The bytes are shared: SDL_ttf reads them for as long as a font made from them is open.
     OutlineFace(std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes);
     ~OutlineFace();
@@ -36,7 +36,7 @@ public:
     // their letters.
     void shape(std::string_view utf8, std::vector<char32_t>& out);
 
-private:
+  private:
     struct Ligature {
         std::u32string_view letters;
         char32_t glyph;

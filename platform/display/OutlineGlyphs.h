@@ -17,7 +17,7 @@ namespace display {
 class GlyphAtlas;
 
 class OutlineGlyphs {
-public:
+  public:
     // A glyph of a laid line: `rect` is its region in pixels from the line's origin (the ink with
     // one clear pixel on each side), `texture` the region on an atlas page.
     struct Placed {
@@ -43,7 +43,7 @@ public:
     // Lets go of the glyph images (no field draws them any more); the metrics stay.
     bool forgetImages();
 
-private:
+  private:
     struct Glyph {
         int advance = 0;                  // 26.6 pixels, as the shaper advances
         int minX = 0, maxX = 0, top = 0;  // ink box from the pen, in pixels; top above the baseline

@@ -11,7 +11,7 @@ struct PackedRect {
 };
 
 class RectPacker {
-public:
+  public:
     RectPacker(int pageWidth, int pageHeight);
 
     // Where a width × height rectangle goes; none when no free space holds it.
@@ -23,7 +23,7 @@ public:
     int pageWidth() const { return width_; }
     int pageHeight() const { return height_; }
 
-private:
+  private:
     void occupy(const PackedRect& used);
 
     int width_, height_;

@@ -42,30 +42,30 @@ public:
     Rectangle getBounds(const DisplayObject* targetSpace) const override;
 
 private:
-    friend class DisplayObject;
-    friend class DisplayObjectContainer;
-    // The list of enter-frame listeners follows listeners and subtrees as they come and go, so a
-    // frame costs what listens, not what exists; its order is restored only after a change.
-    void startFrames(DisplayObject& o);
-    void stopFrames(DisplayObject& o);
-    void treeJoined(DisplayObject& top);
-    void treeLeft(DisplayObject& top);
-    void childrenReordered();
+  friend class DisplayObject;
+  friend class DisplayObjectContainer;
+  // The list of enter-frame listeners follows listeners and subtrees as they come and go, so a
+  // frame costs what listens, not what exists; its order is restored only after a change.
+  void startFrames(DisplayObject& o);
+  void stopFrames(DisplayObject& o);
+  void treeJoined(DisplayObject& top);
+  void treeLeft(DisplayObject& top);
+  void childrenReordered();
 
-    Touch* findTouch(int id);
-    void processTouches();
+  Touch* findTouch(int id);
+  void processTouches();
 
-    double width_, height_;
-    std::uint32_t color_;
-    double time_ = 0;
-    std::vector<Touch> touches_;
-    std::vector<DisplayObject*> frameListeners_;
-    bool frameOrderStale_ = false;
-    std::vector<std::shared_ptr<DisplayObject>> delivery_;
-    bool delivering_ = false;
-    struct LastTap {
-        double x = -1e9, y = -1e9, time = -1e9;
-        int count = 0;
+  double width_, height_;
+  std::uint32_t color_;
+  double time_ = 0;
+  std::vector<Touch> touches_;
+  std::vector<DisplayObject*> frameListeners_;
+  bool frameOrderStale_ = false;
+  std::vector<std::shared_ptr<DisplayObject>> delivery_;
+  bool delivering_ = false;
+  struct LastTap {
+      double x = -1e9, y = -1e9, time = -1e9;
+      int count = 0;
     } lastTap_;
 };
 

@@ -175,14 +175,17 @@ void TextField::layoutOutline() {
         const double l = p.rect.x, t = p.rect.y, r = l + p.rect.width, b = t + p.rect.height;
         if (l + 1 < -e || t + 1 < -e || r - 1 > right + e || b - 1 > bottom + e) {
             overflows_ = true;
-            glyphs_.push_back({{l / scale, t / scale, p.rect.width / scale, p.rect.height / scale}, p.texture});
+            glyphs_.push_back(
+                {{l / scale, t / scale, p.rect.width / scale, p.rect.height / scale}, p.texture});
             continue;
         }
-        const double cl = std::max(l, 0.0), ct = std::max(t, 0.0), cr = std::min(r, right), cb = std::min(b, bottom);
+        const double cl = std::max(l, 0.0), ct = std::max(t, 0.0), cr = std::min(r, right),
+                     cb = std::min(b, bottom);
         TexturePtr texture = p.texture;
         if (cl != l || ct != t || cr != r || cb != b)
             texture = Texture::region(p.texture, {cl - l, ct - t, cr - cl, cb - ct});
-        glyphs_.push_back({{cl / scale, ct / scale, (cr - cl) / scale, (cb - ct) / scale}, std::move(texture)});
+        glyphs_.push_back(
+            {{cl / scale, ct / scale, (cr - cl) / scale, (cb - ct) / scale}, std::move(texture)});
     }
 }
 

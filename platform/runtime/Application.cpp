@@ -22,8 +22,11 @@ constexpr int kDecorations = 64;
 
 // SIGTERM and SIGINT end the game as closing its window does; the handler only raises the flag.
 volatile std::sig_atomic_t gStopSignal = 0;
-void onStopSignal(int) { gStopSignal = 1; }
-struct sigaction gPreviousTerm {}, gPreviousInt {};
+void onStopSignal(int) {
+    gStopSignal = 1;
+}
+struct sigaction gPreviousTerm {
+}, gPreviousInt{};
 
 void installStopSignals() {
     gStopSignal = 0;
@@ -205,7 +208,9 @@ void Application::handleWindowEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: setActive(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: updateSize(); break;
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: updateVsync(); break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            updateVsync();
+            break;
         case SDL_WINDOWEVENT_CLOSE: quitting_ = true; break;
         default: break;
     }

@@ -7,7 +7,7 @@
 namespace runtime {
 
 class FramePacer {
-public:
+  public:
     explicit FramePacer(double framesPerSecond);
 
     // Waits until the next frame is due; returns the seconds since the previous frame began. A signal
@@ -22,7 +22,7 @@ public:
 
     static std::int64_t nowNanoseconds();
 
-private:
+  private:
     void sleepUntil(std::int64_t deadline);
 
     std::int64_t period_;

@@ -7,9 +7,13 @@ SoundFamily& Sfx::family() {
     return *f;
 }
 
-void Sfx::play(double volume, double pan) { start(volume, pan, false); }
+void Sfx::play(double volume, double pan) {
+    start(volume, pan, false);
+}
 
-void Sfx::loop(double volume, double pan) { start(volume, pan, true); }
+void Sfx::loop(double volume, double pan) {
+    start(volume, pan, true);
+}
 
 void Sfx::start(double volume, double pan, bool looping) {
     if (playing()) stop();

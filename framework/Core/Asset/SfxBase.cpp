@@ -127,9 +127,10 @@ void SfxBase::startAt(double seconds, int repeats, bool loopsWhole) {
     if (std::isnan(appliedVolume_)) appliedVolume_ = 1;
     if (std::isnan(appliedPan_)) appliedPan_ = 0;
     auto onEnd = [this] { naturalEnd(); };
-    voice_ = loopsWhole ? detail::SoundVoice::startLooping(sound_, seconds, appliedVolume_, appliedPan_, onEnd,
-                                                           [this] { passEnd(); })
-                        : detail::SoundVoice::start(sound_, seconds, repeats, appliedVolume_, appliedPan_, onEnd);
+    voice_ = loopsWhole
+                 ? detail::SoundVoice::startLooping(sound_, seconds, appliedVolume_, appliedPan_, onEnd,
+                                                    [this] { passEnd(); })
+                 : detail::SoundVoice::start(sound_, seconds, repeats, appliedVolume_, appliedPan_, onEnd);
     if (voice_) family_.join(type_, this);
 }
 

@@ -214,8 +214,8 @@ bool SoundVoice::play(Mix_Chunk* chunk, double volume, double pan) {
 
 void SDLCALL SoundVoice::feedLoop(int, void* stream, int length, void* loop) {
     auto* feed = static_cast<Loop*>(loop);
-    const unsigned passes = copyLooped(feed->sound, feed->soundBytes, feed->cursor, static_cast<Uint8*>(stream),
-                                       static_cast<Uint32>(std::max(0, length)));
+    const unsigned passes = copyLooped(feed->sound, feed->soundBytes, feed->cursor,
+                                       static_cast<Uint8*>(stream), static_cast<Uint32>(std::max(0, length)));
     const std::uint64_t serial = feed->serial;
     for (unsigned i = 0; i < passes; ++i) runtime::MainQueue::post([serial] { deliverPass(serial); });
 }
@@ -276,8 +276,10 @@ void* SoundVoice::operator new(std::size_t size) {
 
 void SoundVoice::operator delete(void* memory) noexcept {
     auto& spare = spareVoices();
-    if (spare.size() < kSpareVoices) spare.push_back(memory);
-    else ::operator delete(memory);
+    if (spare.size() < kSpareVoices)
+        spare.push_back(memory);
+    else
+        ::operator delete(memory);
 }
 
 }  // namespace Ludora::detail

@@ -23,8 +23,10 @@ void WavSfx::resume() {
     if (playing()) return;
     // The mixer would repeat only the rest: a looping sound plays the rest, then the whole sound.
     tailPlaying_ = looping_ && remembered_ > 0;
-    if (tailPlaying_) startAt(remembered_, 0, true);
-    else startAt(remembered_, looping_ ? kLoopRepeats : 0);
+    if (tailPlaying_)
+        startAt(remembered_, 0, true);
+    else
+        startAt(remembered_, looping_ ? kLoopRepeats : 0);
     remembered_ = 0;
 }
 

@@ -38,7 +38,7 @@ const std::vector<std::uint8_t>& embeddedPage() {
 }
 
 class ContextLoss : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         runtime::MainQueue::clear();
         auto bytes = runtime::files::read("/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf");

@@ -35,8 +35,10 @@ struct FrameFixture {
     DisplayObject& make(const std::string& name, const std::string& parent, bool leaf = false,
                         bool listens = true) {
         std::shared_ptr<DisplayObject> o;
-        if (leaf) o = std::make_shared<Quad>(10, 10);
-        else o = std::make_shared<Sprite>();
+        if (leaf)
+            o = std::make_shared<Quad>(10, 10);
+        else
+            o = std::make_shared<Sprite>();
         o->setName(name);
         objects[name] = o;
         if (listens) listen(name);
@@ -99,7 +101,8 @@ TEST(StageEnterFrame, FollowsTheTreeOrderAfterEveryKindOfChange) {
         {"moveToTop", [](FrameFixture& f) { f.stage->moveToTop(&f.at("a")); }},
         {"addChild again moves to top", [](FrameFixture& f) { f.container("a").addChild(f.ptr("a1")); }},
         {"addChildNextTo", [](FrameFixture& f) { f.stage->addChildNextTo(f.ptr("c"), &f.at("b")); }},
-        {"reparent into a deeper branch", [](FrameFixture& f) { f.container("b1").addChildAt(f.ptr("a1"), 0); }},
+        {"reparent into a deeper branch",
+         [](FrameFixture& f) { f.container("b1").addChildAt(f.ptr("a1"), 0); }},
         {"reparent a leaf up", [](FrameFixture& f) { f.stage->addChildAt(f.ptr("b1x"), 1); }},
         {"sorted by name, descending",
          [](FrameFixture& f) {
@@ -148,17 +151,29 @@ TEST(StageEnterFrame, ChangesDuringTheFrameFollowTheOrderTakenAtItsStart) {
     };
     const Heard all{"a", "a1", "a1x", "a2", "b1", "b1x", "c"};
     const Case cases[] = {
-        {"a new object joins", [](FrameFixture& f) { f.make("new", "a1", true); }, all,
+        {"a new object joins",
+         [](FrameFixture& f) { f.make("new", "a1", true); },
+         all,
          {"a", "a1", "a1x", "new", "a2", "b1", "b1x", "c"}},
-        {"one already passed starts listening", [](FrameFixture& f) { f.listen("b"); }, all,
+        {"one already passed starts listening",
+         [](FrameFixture& f) { f.listen("b"); },
+         all,
          {"a", "a1", "a1x", "a2", "b", "b1", "b1x", "c"}},
-        {"one ahead stops listening", [](FrameFixture& f) { f.at("c").removeEventListeners(events::EnterFrame); },
-         {"a", "a1", "a1x", "a2", "b1", "b1x"}, {"a", "a1", "a1x", "a2", "b1", "b1x"}},
-        {"one ahead leaves the stage", [](FrameFixture& f) { f.stage->removeChild(&f.at("c")); }, all,
+        {"one ahead stops listening",
+         [](FrameFixture& f) { f.at("c").removeEventListeners(events::EnterFrame); },
+         {"a", "a1", "a1x", "a2", "b1", "b1x"},
          {"a", "a1", "a1x", "a2", "b1", "b1x"}},
-        {"one ahead is disposed", [](FrameFixture& f) { f.at("b1x").dispose(); }, {"a", "a1", "a1x", "a2", "b1", "c"},
+        {"one ahead leaves the stage",
+         [](FrameFixture& f) { f.stage->removeChild(&f.at("c")); },
+         all,
+         {"a", "a1", "a1x", "a2", "b1", "b1x"}},
+        {"one ahead is disposed",
+         [](FrameFixture& f) { f.at("b1x").dispose(); },
+         {"a", "a1", "a1x", "a2", "b1", "c"},
          {"a", "a1", "a1x", "a2", "b1", "c"}},
-        {"a branch already passed leaves", [](FrameFixture& f) { f.stage->removeChild(&f.at("a")); }, all,
+        {"a branch already passed leaves",
+         [](FrameFixture& f) { f.stage->removeChild(&f.at("a")); },
+         all,
          {"b1", "b1x", "c"}},
         {"one ahead leaves and comes back at the bottom",
          [](FrameFixture& f) {
@@ -166,8 +181,11 @@ TEST(StageEnterFrame, ChangesDuringTheFrameFollowTheOrderTakenAtItsStart) {
              f.stage->removeChild(c.get());
              f.stage->addChildAt(c, 0);
          },
-         all, {"c", "a", "a1", "a1x", "a2", "b1", "b1x"}},
-        {"siblings are reordered", [](FrameFixture& f) { f.stage->moveToTop(&f.at("a")); }, all,
+         all,
+         {"c", "a", "a1", "a1x", "a2", "b1", "b1x"}},
+        {"siblings are reordered",
+         [](FrameFixture& f) { f.stage->moveToTop(&f.at("a")); },
+         all,
          {"b1", "b1x", "c", "a", "a1", "a1x", "a2"}},
     };
     for (const Case& c : cases) {
@@ -198,7 +216,8 @@ TEST(StageEnterFrame, TheListOnlyHoldsListenersOnTheStage) {
     // A guarded listener whose guard is gone stops counting once a frame has dropped it.
     auto guard = std::make_shared<int>(0);
     f.make("guarded", "stage", true, false);
-    f.at("guarded").addEventListener(events::EnterFrame, [](Event&) {}, guard);
+    f.at("guarded").addEventListener(
+        events::EnterFrame, [](Event&) {}, guard);
     EXPECT_EQ(f.stage->frameListenerCount(), 7u);
     guard.reset();
     f.frame();

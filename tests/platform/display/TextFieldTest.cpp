@@ -4,13 +4,13 @@
 
 #include <memory>
 
+#include "Headless.h"
+#include "TextPixels.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Engine.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/TextLayout.h"
 #include "platform/runtime/Files.h"
-#include "Headless.h"
-#include "TextPixels.h"
 
 using namespace display;
 
@@ -18,7 +18,8 @@ class TextFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* face : {"Regular", "Bold"}) {
-            auto bytes = runtime::files::read(std::string("/usr/share/fonts/truetype/open-sans/OpenSans-") + face + ".ttf");
+            auto bytes = runtime::files::read(std::string("/usr/share/fonts/truetype/open-sans/OpenSans-") +
+                                              face + ".ttf");
             ASSERT_TRUE(bytes);
             Fonts::registerOutlineFont(face, std::make_shared<std::vector<std::uint8_t>>(*bytes));
         }
@@ -62,19 +63,24 @@ const LabelCase kLabels[] = {
     {"Bold", 55, true, 90, 50, HAlign::Right, VAlign::Center, true, true, "1234567"},
     {"Bold", 35, true, 220, 42, HAlign::Left, VAlign::Top, true, true, "Machine Gun"},
     {"Bold", 35, true, 220, 42, HAlign::Left, VAlign::Top, true, true, "Best Score Stat"},
-    {"Regular", 15, false, 220, 60, HAlign::Left, VAlign::Top, false, true, "Create an obstacle for the ennemies"},
-    {"Regular", 15, false, 220, 60, HAlign::Left, VAlign::Top, false, true, "Protect against one ennemie, then destroy all the ennemies of the wave"},
+    {"Regular", 15, false, 220, 60, HAlign::Left, VAlign::Top, false, true,
+     "Create an obstacle for the ennemies"},
+    {"Regular", 15, false, 220, 60, HAlign::Left, VAlign::Top, false, true,
+     "Protect against one ennemie, then destroy all the ennemies of the wave"},
     {"Regular", 20, false, 92, 32, HAlign::Right, VAlign::Center, false, true, "Equip"},
     {"Bold", 20, true, 192, 32, HAlign::Center, VAlign::Center, true, true, "Fulmix"},
     {"Bold", 20, true, 256, 48, HAlign::Center, VAlign::Center, true, true, "Select your Level :"},
     {"Regular", 10, false, 60, 20, HAlign::Center, VAlign::Center, true, true, "MissileRed01"},
-    {"Regular", 16, false, 300, 40, HAlign::Center, VAlign::Center, false, true, "Error your are not connected"},
+    {"Regular", 16, false, 300, 40, HAlign::Center, VAlign::Center, false, true,
+     "Error your are not connected"},
     {"Regular", 24, true, 200, 40, HAlign::Left, VAlign::Bottom, false, true, "AVATAR Wave To"},
-    {"Regular", 30, false, 400, 80, HAlign::Center, VAlign::Top, false, true, "Office fluffy waffle\nLine two"},
+    {"Regular", 30, false, 400, 80, HAlign::Center, VAlign::Top, false, true,
+     "Office fluffy waffle\nLine two"},
     {"Bold", 30, false, 120, 40, HAlign::Left, VAlign::Center, false, false, "GAME OVER !!!"},
     {"Regular", 20, false, 60, 100, HAlign::Left, VAlign::Top, false, true, "Supercalifragilistic"},
     {"Regular", 20, false, 100, 30, HAlign::Right, VAlign::Bottom, false, true, ""},
-    {"Bold", 22, true, 300, 60, HAlign::Center, VAlign::Center, false, true, "Été à Noël : 01h :02m :03s :0004ms"},
+    {"Bold", 22, true, 300, 60, HAlign::Center, VAlign::Center, false, true,
+     "Été à Noël : 01h :02m :03s :0004ms"},
 };
 
 // Text bounds and applied sizes that the fields had when each line was one SDL_ttf image.
@@ -182,8 +188,9 @@ TEST_F(TextFieldTest, GlyphsDrawThePixelsSdlTtfRendersForTheLine) {
 TEST_F(TextFieldTest, FieldsOfEveryFaceAndSizeBatchIntoOneDrawCall) {
     display::testing::CountingEngine counting;
     for (int i = 0; i < 50; ++i) {
-        auto t = std::make_shared<TextField>(150, 40, "Score " + std::to_string(i), i % 2 ? "Bold" : "Regular",
-                                             12 + i % 9, 0x10203 * static_cast<std::uint32_t>(i));
+        auto t =
+            std::make_shared<TextField>(150, 40, "Score " + std::to_string(i), i % 2 ? "Bold" : "Regular",
+                                        12 + i % 9, 0x10203 * static_cast<std::uint32_t>(i));
         t->setAutoScale(i % 3 == 0);
         t->setPosition((i % 5) * 160, (i / 5) * 44);
         counting.stage().addChild(t);

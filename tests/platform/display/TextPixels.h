@@ -42,7 +42,7 @@ inline int alphaOf(SDL_Surface* s, int x, int y) {
 }
 
 class CoverageBackend : public RenderBackend {
-public:
+  public:
     explicit CoverageBackend(Coverage& out) : out_(out) {}
     void beginFrame(std::uint32_t) override { drawCalls_ = 0; }
     void setClip(const std::optional<PixelRect>& clip) override { clip_ = clip; }
@@ -70,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     bool inClip(int x, int y) const {
         return !clip_ ||
                (x >= clip_->x && y >= clip_->y && x < clip_->x + clip_->w && y < clip_->y + clip_->h);

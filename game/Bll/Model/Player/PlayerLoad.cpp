@@ -233,8 +233,9 @@ PlayerSavData_1_3_0_0 Player::loadPlayerData(const std::string& path) {
                     "the profile comes from " + loaded.from + ": " + Describe(loaded.refused), nullptr,
                     "Player_LoadData");
             else if (loaded.from != path)
-                Ludora::LuLogger::LogWarning("the profile comes from " + loaded.from + ": " + path + " is missing",
-                                             nullptr, "Player_LoadData");
+                Ludora::LuLogger::LogWarning(
+                    "the profile comes from " + loaded.from + ": " + path + " is missing", nullptr,
+                    "Player_LoadData");
             return candidate;
         }
         // The profile of a newer release lives on in its kept copy: a new one starts silently.

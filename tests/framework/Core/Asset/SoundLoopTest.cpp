@@ -61,11 +61,13 @@ class OutputRecorder {
 
 // Where `part` first appears in `heard`; heard.size() when nowhere.
 std::size_t find(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& part) {
-    return static_cast<std::size_t>(std::search(heard.begin(), heard.end(), part.begin(), part.end()) - heard.begin());
+    return static_cast<std::size_t>(std::search(heard.begin(), heard.end(), part.begin(), part.end()) -
+                                    heard.begin());
 }
 
 // How many whole passes of `tone` follow each other from `at` without a gap.
-int seamlessPasses(const std::vector<std::int16_t>& heard, std::size_t at, const std::vector<std::int16_t>& tone) {
+int seamlessPasses(const std::vector<std::int16_t>& heard, std::size_t at,
+                   const std::vector<std::int16_t>& tone) {
     int passes = 0;
     for (; at + tone.size() <= heard.size(); at += tone.size(), ++passes)
         if (!std::equal(tone.begin(), tone.end(), heard.begin() + static_cast<std::ptrdiff_t>(at))) break;
@@ -76,8 +78,10 @@ template <class S>
 class LoopTest : public SfxFixture {
   protected:
     void startLoop() {
-        if constexpr (std::is_same_v<S, Sfx>) sound.loop();
-        else sound.play(1, 0, true);
+        if constexpr (std::is_same_v<S, Sfx>)
+            sound.loop();
+        else
+            sound.play(1, 0, true);
     }
     void drain() { runtime::MainQueue::drain(); }
     S sound{EmbeddedSound{testmedia::wav(kSoundSeconds)}, [this] { ++completes; }};
@@ -117,8 +121,10 @@ TYPED_TEST(LoopTest, AResumedLoopPlaysTheRestThenLoopsTheWholeSoundSeamlessly) {
     this->drain();
     EXPECT_TRUE(this->sound.playing());
     // Sfx counts each end passed; WavSfx only the rest's, as the mixer's repeats would.
-    if constexpr (std::is_same_v<TypeParam, Sfx>) EXPECT_GE(this->completes, 5);
-    else EXPECT_EQ(this->completes, 1);
+    if constexpr (std::is_same_v<TypeParam, Sfx>)
+        EXPECT_GE(this->completes, 5);
+    else
+        EXPECT_EQ(this->completes, 1);
 }
 
 TEST(CopyLooped, WrapsAtTheEndAndCountsThePassesEnded) {

@@ -207,7 +207,7 @@ TEST_F(PlacerTest, AnAlertKeepsItsOnePictureWhenConfiguredAgain) {
     Vx::AlertEnnemy& a = alert(*alerts, 0);
     const std::shared_ptr<display::Image> picture = a.image();
     auto atlas = pack().GetTextureAtlas("Ennemies");
-    const char* types[] = {"AlertMine", "AlertMissileChain", "AlertAsteroidBig", "AlertMissileYellow02",
+    const char* types[] = {"AlertMine",     "AlertMissileChain", "AlertAsteroidBig", "AlertMissileYellow02",
                            "NoSuchPicture", "AlertMissileRed01"};
     const display::Texture* shown = picture->texture().get();
     for (const char* type : types) {
