@@ -135,8 +135,7 @@ void DisplayObject::dispatchEvent(Event& event) {
     std::vector<std::shared_ptr<DisplayObject>> deepChain;
     std::size_t depth = 0;
     auto keep = [&](DisplayObject* o) {
-        std::shared_ptr<DisplayObject> held = o->weak_from_this().lock();
-        if (!held) held = std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, o);  // not shared-owned
+        std::shared_ptr<DisplayObject> held = o->keptAlive();
         if (depth < kInline) inlineChain[depth] = std::move(held);
         else deepChain.push_back(std::move(held));
         ++depth;

@@ -89,6 +89,12 @@ public:
     // itself lives on while someone holds it, but tweens and guarded listeners aimed at it stop.
     virtual void dispose();
     bool isDisposed() const { return disposed_; }
+    // A pointer that keeps the object alive while its listeners run; one that owns nothing when
+    // nobody shares the object (it lives in a member or on the stack).
+    std::shared_ptr<DisplayObject> keptAlive() {
+        std::shared_ptr<DisplayObject> owned = weak_from_this().lock();
+        return owned ? owned : std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, this);
+    }
 
     bool getTweenProperty(std::string_view name, double& out) const override;
     bool setTweenProperty(std::string_view name, double value) override;

@@ -8,12 +8,6 @@ namespace {
 constexpr double kMultiTapTime = 0.3;
 constexpr double kMultiTapDistance = 25;
 
-// Kept alive while its listeners run, though nobody may own it.
-std::shared_ptr<DisplayObject> held(DisplayObject* o) {
-    auto owned = o->weak_from_this().lock();
-    return owned ? owned : std::shared_ptr<DisplayObject>(std::shared_ptr<DisplayObject>{}, o);
-}
-
 int depthOf(const DisplayObject* o) {
     int depth = 0;
     for (; o->parent(); o = o->parent()) ++depth;
@@ -71,7 +65,7 @@ void Stage::stopFrames(DisplayObject& o) {
 
 void Stage::treeJoined(DisplayObject& top) {
     visitTree(top, [this](DisplayObject& o) {
-        if (o.hasEventListener(events::EnterFrame)) startFrames(o);
+        if (o.hasAnyListener() && o.hasEventListener(events::EnterFrame)) startFrames(o);
     });
 }
 
@@ -93,18 +87,13 @@ void Stage::advanceTime(double seconds) {
     if (frameOrderStale_) std::sort(frameListeners_.begin(), frameListeners_.end(), precedes);
     frameOrderStale_ = false;
     // A listener may run a frame of its own: the outer frame's list is not touched.
-    std::vector<std::shared_ptr<DisplayObject>> nested;
-    auto& batch = delivering_ ? nested : delivery_;
-    const bool outer = !delivering_;
-    delivering_ = true;
-    for (DisplayObject* o : frameListeners_) batch.push_back(held(o));
+    runtime::ReusedBatch<std::shared_ptr<DisplayObject>>::Run run(delivery_);
+    for (DisplayObject* o : frameListeners_) run.items().push_back(o->keptAlive());
     EnterFrameEvent e(seconds);
     // As the list was at the frame's start: one that left the stage meanwhile still hears this
     // frame; only a disposed one is skipped.
-    for (auto& o : batch)
+    for (auto& o : run.items())
         if (!o->isDisposed()) o->deliver(e, EventPhase::AtTarget);
-    batch.clear();
-    if (outer) delivering_ = false;
 }
 
 DisplayObject* Stage::hitTest(Point local) {
@@ -196,7 +185,7 @@ void Stage::processTouches() {
         TouchEvent e(all);
         setTarget(e, target.get());
         std::vector<std::shared_ptr<DisplayObject>> chain;
-        for (DisplayObject* o = target.get(); o; o = o->parent()) chain.push_back(held(o));
+        for (DisplayObject* o = target.get(); o; o = o->parent()) chain.push_back(o->keptAlive());
         bool stopped = false;
         for (std::size_t i = chain.size(); i-- > 1 && !stopped;) {
             if (in(heardCapture, chain[i].get())) continue;

@@ -6,6 +6,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Touch.h"
+#include "platform/runtime/ReusedBatch.h"
 
 namespace display {
 
@@ -22,8 +23,8 @@ public:
 
     // Raises enter-frame on every object of the tree that listens for it, in the tree's order as the
     // frame begins (parents before children, then siblings bottom to top, hidden ones too). One that
-    // starts listening or joins the stage during the frame waits for the next; one that stops,
-    // leaves or is disposed before its turn is skipped.
+    // starts listening or joins the stage during the frame waits for the next; one that stops
+    // listening or is disposed before its turn is skipped, one that leaves the stage still hears it.
     void advanceTime(double seconds);
     // How many objects on the stage listen for enter-frame.
     std::size_t frameListenerCount() const { return frameListeners_.size(); }
@@ -61,8 +62,7 @@ private:
   std::vector<Touch> touches_;
   std::vector<DisplayObject*> frameListeners_;
   bool frameOrderStale_ = false;
-  std::vector<std::shared_ptr<DisplayObject>> delivery_;
-  bool delivering_ = false;
+  runtime::ReusedBatch<std::shared_ptr<DisplayObject>> delivery_;
   struct LastTap {
       double x = -1e9, y = -1e9, time = -1e9;
       int count = 0;

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/runtime/ReusedBatch.h"
+
 namespace runtime {
 namespace {
 using Tasks = std::vector<std::function<void()>>;
@@ -10,21 +12,8 @@ std::mutex gMutex;
 Tasks gTasks;
 // The two buffers trade places at each drain and keep their room: posting in steady play (a sound's
 // end every few frames) allocates nothing, on the audio thread least of all.
-Tasks gRunning;
-bool gDraining = false;
+ReusedBatch<std::function<void()>> gRunning;
 unsigned gGcRequests = 0;
-
-// A task that drains again runs what was posted since from a buffer of its own.
-struct DrainScope {
-    Tasks nested;
-    Tasks& batch;
-    const bool outer;
-    DrainScope() : batch(gDraining ? nested : gRunning), outer(!gDraining) { gDraining = true; }
-    ~DrainScope() {
-        batch.clear();
-        if (outer) gDraining = false;
-    }
-};
 }  // namespace
 
 void MainQueue::post(std::function<void()> task) {
@@ -33,12 +22,12 @@ void MainQueue::post(std::function<void()> task) {
 }
 
 void MainQueue::drain() {
-    DrainScope scope;
+    ReusedBatch<std::function<void()>>::Run run(gRunning);
     {
         std::lock_guard lock(gMutex);
-        scope.batch.swap(gTasks);
+        run.items().swap(gTasks);
     }
-    for (auto& task : scope.batch) task();
+    for (auto& task : run.items()) task();
 }
 
 bool MainQueue::empty() {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Quad.h"
@@ -226,4 +228,23 @@ TEST(StageEnterFrame, TheListOnlyHoldsListenersOnTheStage) {
     f.stage->removeChild(&f.at("a"), true);
     EXPECT_EQ(f.stage->frameListenerCount(), 2u);
     EXPECT_EQ(f.frame(), (Heard{"c", "b1"}));  // b came back on top
+}
+
+TEST(StageEnterFrame, AListenerThatThrowsLeavesTheNextFramesWhole) {
+    FrameFixture f;
+    buildTree(f);
+    bool thrown = false;
+    f.listen("c", [&] {
+        if (!std::exchange(thrown, true)) throw std::runtime_error("a listener fails");
+    });
+    EXPECT_THROW(f.frame(), std::runtime_error);
+    // Nothing of the failed frame is held: an object taken off the stage goes.
+    std::weak_ptr<DisplayObject> gone = f.ptr("a");
+    f.stage->removeChild(&f.at("a"));
+    f.objects.erase("a");
+    f.objects.erase("a1");
+    f.objects.erase("a1x");
+    f.objects.erase("a2");
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(f.frame(), (Heard{"b1", "b1x", "c", "c"}));
 }
