@@ -18,7 +18,7 @@ Engine::Engine(runtime::NativeStage& native, Rectangle viewPort, RootFactory roo
       backend_(std::move(backend)),
       viewPort_(viewPort),
       rootFactory_(std::move(rootFactory)),
-      ownsBackend_(backend_ == nullptr) {
+      makesBackend_(backend_ == nullptr) {
     gCurrent = this;
     frameListener_ = native_.addEventListener(runtime::events::EnterFrame, [this](runtime::Event& e) {
         advanceFrame(static_cast<runtime::FrameEvent&>(e).passedTime);
@@ -66,7 +66,7 @@ void Engine::createContextNow() {
 }
 
 bool Engine::dropContext() {
-    if (!contextReady_ || !ownsBackend_) return false;
+    if (!contextReady_ || !makesBackend_) return false;
     contextReady_ = false;
     painter_.reset();
     // The back end releases its uploads while their renderer still exists.

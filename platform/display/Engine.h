@@ -64,7 +64,7 @@ public:
     // Loses the context as a device can: the back end and its uploads go, the native stage makes
     // its renderer again, and the context comes back at the next drain. Nothing is drawn until
     // then. False when there is nothing to drop: no context yet, or a back end given at
-    // construction (it belongs to the caller).
+    // construction (the engine cannot make that one again).
     bool dropContext();
 
 private:
@@ -85,7 +85,7 @@ private:
     bool started_ = false;
     bool renderingSuspended_ = false;
     bool contextReady_ = false;
-    bool ownsBackend_;
+    bool makesBackend_;
     runtime::ListenerId frameListener_ = 0, pointerListener_ = 0;
 };
 

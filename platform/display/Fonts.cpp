@@ -53,8 +53,10 @@ struct Registry {
     // The set asked for goes first; a set no field holds any more keeps its metrics (shrink to fit
     // measures with them) but not its images, so that pages of sizes left behind are let go.
     void keepSpare(const std::shared_ptr<OutlineGlyphs>& set) {
-        spareGlyphs.remove(set);
-        spareGlyphs.push_front(set);
+        if (auto at = std::find(spareGlyphs.begin(), spareGlyphs.end(), set); at != spareGlyphs.end())
+            spareGlyphs.splice(spareGlyphs.begin(), spareGlyphs, at);
+        else
+            spareGlyphs.push_front(set);
         bool released = false;
         if (spareGlyphs.size() > Fonts::kSpareGlyphSets) {
             spareGlyphs.pop_back();

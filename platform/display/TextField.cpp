@@ -1,6 +1,7 @@
 #include "platform/display/TextField.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "platform/display/Engine.h"
@@ -67,7 +68,9 @@ void TextField::layout() {
     dirty_ = false;
     laidOutScale_ = scale;
     glyphs_.clear();
-    outline_.reset();
+    // Held until the new layout is made: shrink to fit tries other sizes first, and the glyph set
+    // it ends on is most often this one, whose images must not be let go meanwhile.
+    const auto previous = std::exchange(outline_, nullptr);
     overflows_ = false;
     textBounds_ = {0, 0, 0, 0};
     appliedSize_ = fontSize_;

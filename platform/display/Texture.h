@@ -17,7 +17,7 @@ struct SDL_Renderer;
 namespace display {
 
 // The pixels of one image (RGBA, straight alpha) and their uploads, one per renderer. Pixels made
-// at run time are kept in memory; pixels decoded from image bytes are dropped once uploaded and
+// at run time are kept in memory; pixels decoded from embedded bytes are dropped once uploaded and
 // decoded again when another renderer (a new one after a lost context, an offscreen one) needs them.
 class TextureBase {
 public:
@@ -40,7 +40,7 @@ public:
   // Pixels changed (text re-rendered into the same surface): uploads are made again.
   void invalidate();
   // Pixels changed within one rectangle of the surface (a glyph added to a page): uploads take
-  // just those.
+  // just those. Only for kept pixels (made at run time).
   void updateRegion(int x, int y, int width, int height);
   // Takes the new surface in place of the old (a glyph page grown); uploads are made again.
   void replaceSurface(SDL_Surface* surface);
