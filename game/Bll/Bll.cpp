@@ -99,8 +99,8 @@ std::string Bll::SaveFilePath() {
 void Bll::LoadOrCreateProfile() {
     const std::string path = SaveFilePath();
     // Either file makes a returning player: a backup alone must not be replaced by a new profile.
-    if (runtime::files::exists(path) ||
-        runtime::files::exists(Ludora::StorageDataManager::BackupPath(path))) {
+    if (!path.empty() && (runtime::files::exists(path) ||
+                          runtime::files::exists(Ludora::StorageDataManager::BackupPath(path)))) {
         GlobalProperties::player = std::make_shared<Player>(Player::loadPlayerData(path));
         return;
     }

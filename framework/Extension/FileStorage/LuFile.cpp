@@ -53,13 +53,14 @@ void LuFile::Serialize(const amf::Value& value, const std::string& path, const a
 
 void LuFile::SerializeByteArray(std::span<const std::uint8_t> bytes, const std::string& path) {
     const std::string temp = path + ".tmp";
-    std::string failure;
+    std::string failure, why;
     try {
-        if (!fileSystem().WriteDurably(temp, bytes))
+        if (!fileSystem().WriteDurably(temp, bytes, &why))
             failure = "cannot write " + temp;
-        else if (!fileSystem().Rename(temp, path))
+        else if (!fileSystem().Rename(temp, path, &why))
             failure = "cannot replace " + path + " by " + temp;
-    } catch (const std::exception& e) {
+        if (!failure.empty() && !why.empty()) failure += ": " + why;
+    } catch (const std::exception& e) {  // a file system that gives up midway
         failure = e.what();
     }
     if (!failure.empty()) Throw(kSerializeError, failure);

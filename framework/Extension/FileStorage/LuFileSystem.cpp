@@ -1,7 +1,5 @@
 #include "framework/Extension/FileStorage/LuFileSystem.h"
 
-#include <stdexcept>
-
 #include "platform/runtime/Files.h"
 
 namespace Ludora {
@@ -13,17 +11,11 @@ class RuntimeFileSystem final : public LuFileSystem {
     std::optional<std::vector<std::uint8_t>> Read(const std::string& path) override {
         return runtime::files::read(path);
     }
-    bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
-        std::string why;
-        if (!runtime::files::writeDurably(path, bytes, &why))
-            throw std::runtime_error("cannot write " + path + ": " + why);
-        return true;
+    bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why) override {
+        return runtime::files::writeDurably(path, bytes, why);
     }
-    bool Rename(const std::string& from, const std::string& to) override {
-        std::string why;
-        if (!runtime::files::rename(from, to, &why))
-            throw std::runtime_error("cannot replace " + to + " by " + from + ": " + why);
-        return true;
+    bool Rename(const std::string& from, const std::string& to, std::string* why) override {
+        return runtime::files::rename(from, to, why);
     }
 };
 

@@ -17,10 +17,10 @@ class LuFileSystem {
     // The whole file; null when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> Read(const std::string& path) = 0;
     // Creates or replaces the file with exactly these bytes, in place, on disk when it returns
-    // true. A failure gives false, or throws std::runtime_error with the system's reason.
-    virtual bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+    // true. A failure gives false and, when it knows it, the system's reason in `why`.
+    virtual bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why) = 0;
     // Replaces `to` by `from` in one step; fails as WriteDurably does.
-    virtual bool Rename(const std::string& from, const std::string& to) = 0;
+    virtual bool Rename(const std::string& from, const std::string& to, std::string* why) = 0;
 
     // The runtime's files; lives for the run.
     static LuFileSystem& Default();

@@ -150,7 +150,7 @@ LuLoaded StorageDataManager::Load(const std::string& path, const LuStoredCheck& 
     } catch (const std::exception& e) {
         DebugOutput(e.what());
     }
-    if (loaded.refused.size() == 2)
+    if (!loaded.object && !loaded.refused.empty())
         DebugOutput(loaded.refused.back().path + ": " + loaded.refused.back().verdict.detail);
     return loaded;
 }

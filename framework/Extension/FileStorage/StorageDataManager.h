@@ -35,8 +35,8 @@ class StorageDataManager {
     // read. Never throws.
     static std::optional<LuStoredObject> Load(const std::string& path);
     // The object of the file, or else of its backup, that decodes, passes its integrity check and
-    // is taken by `check` (empty: any object). Each file refused is kept aside first (KeepAside:
-    // a newer release's under its version, any other under "damaged-" and the CRC-32 of its
+    // is taken by `check` (empty: any object). Each file refused is kept aside first (as KeepAside
+    // does: a newer release's under its version, any other under "damaged-" and the CRC-32 of its
     // bytes, so that no two damages share a copy). Never throws.
     static LuLoaded Load(const std::string& path, const LuStoredCheck& check);
     // For the run: a save of an R copies the existing file to the backup only when `check` takes

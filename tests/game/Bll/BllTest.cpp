@@ -60,8 +60,8 @@ protected:
 struct FailingWrites : Ludora::LuFileSystem {
     bool Exists(const std::string& p) override { return runtime::files::exists(p); }
     std::optional<std::vector<std::uint8_t>> Read(const std::string& p) override { return runtime::files::read(p); }
-    bool WriteDurably(const std::string&, std::span<const std::uint8_t>) override { return false; }
-    bool Rename(const std::string&, const std::string&) override { return false; }
+    bool WriteDurably(const std::string&, std::span<const std::uint8_t>, std::string*) override { return false; }
+    bool Rename(const std::string&, const std::string&, std::string*) override { return false; }
 };
 }  // namespace
 

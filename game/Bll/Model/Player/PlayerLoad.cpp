@@ -213,9 +213,11 @@ PlayerSavData_1_3_0_0 Player::createEmptyPlayerSavData() {
     return p;
 }
 
-Ludora::LuVerdict JudgeStoredProfile(const Ludora::LuStoredObject& stored) {
+Ludora::LuVerdict JudgeStoredProfile(const Ludora::LuStoredObject& stored, PlayerSavData_1_3_0_0* taken) {
     PlayerSavData_1_3_0_0 p = Player::createEmptyPlayerSavData();
-    return Judge(stored, p);
+    const Ludora::LuVerdict verdict = Judge(stored, p);
+    if (taken) *taken = std::move(p);
+    return verdict;
 }
 
 PlayerSavData_1_3_0_0 Player::loadPlayerData(const std::string& path) {
@@ -223,8 +225,7 @@ PlayerSavData_1_3_0_0 Player::loadPlayerData(const std::string& path) {
         PlayerSavData_1_3_0_0 candidate;
         const Ludora::LuLoaded loaded =
             StorageDataManager::Load(path, [&candidate](const Ludora::LuStoredObject& s) {
-                candidate = createEmptyPlayerSavData();
-                return Judge(s, candidate);
+                return JudgeStoredProfile(s, &candidate);
             });
         if (loaded.object) {
             // A newer release's file stays as quiet as it always was; damage is said.

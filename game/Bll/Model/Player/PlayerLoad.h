@@ -3,9 +3,11 @@
 #pragma once
 
 #include "framework/Extension/FileStorage/LuStoredObject.h"
+#include "game/Bll/Model/Player/PlayerSavData_1_3_0_0.h"
 
 namespace Vx {
 
-Ludora::LuVerdict JudgeStoredProfile(const Ludora::LuStoredObject& stored);
+// `taken`, when given, receives the profile the file gives (completed, migrated).
+Ludora::LuVerdict JudgeStoredProfile(const Ludora::LuStoredObject& stored, PlayerSavData_1_3_0_0* taken = nullptr);
 
 }  // namespace Vx

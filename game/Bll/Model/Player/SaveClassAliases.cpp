@@ -21,7 +21,8 @@ void RegisterSaveClassAliases() {
     StorageDataManager::RegisterClassAlias<GameSettings>();
     StorageDataManager::RegisterClassAlias<FbUser>();
     StorageDataManager::RegisterClassAlias<LevelData>();
-    StorageDataManager::RegisterCheck<PlayerSavData_1_3_0_0>(JudgeStoredProfile);
+    StorageDataManager::RegisterCheck<PlayerSavData_1_3_0_0>(
+        [](const Ludora::LuStoredObject& stored) { return JudgeStoredProfile(stored); });
 }
 
 }  // namespace Vx

@@ -28,11 +28,11 @@ class MemoryFiles : public Ludora::LuFileSystem {
         auto it = files.find(path);
         return it == files.end() ? std::nullopt : std::optional<Bytes>(it->second);
     }
-    bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+    bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes, std::string*) override {
         files[path].assign(bytes.begin(), bytes.end());
         return true;
     }
-    bool Rename(const std::string& from, const std::string& to) override {
+    bool Rename(const std::string& from, const std::string& to, std::string*) override {
         auto it = files.find(from);
         if (it == files.end()) return false;
         Bytes moved = std::move(it->second);

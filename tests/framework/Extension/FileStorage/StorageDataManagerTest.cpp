@@ -52,16 +52,16 @@ class CrashingFiles final : public Ludora::LuFileSystem {
     explicit CrashingFiles(int failAt) : failAt_(failAt) {}
     bool Exists(const std::string& p) override { return real().Exists(p); }
     std::optional<std::vector<std::uint8_t>> Read(const std::string& p) override { return real().Read(p); }
-    bool WriteDurably(const std::string& p, std::span<const std::uint8_t> bytes) override {
+    bool WriteDurably(const std::string& p, std::span<const std::uint8_t> bytes, std::string* why) override {
         if (step_++ == failAt_) {
-            real().WriteDurably(p, bytes.first(bytes.size() / 2));
+            real().WriteDurably(p, bytes.first(bytes.size() / 2), why);
             throw std::runtime_error("crash while writing");
         }
-        return real().WriteDurably(p, bytes);
+        return real().WriteDurably(p, bytes, why);
     }
-    bool Rename(const std::string& from, const std::string& to) override {
+    bool Rename(const std::string& from, const std::string& to, std::string* why) override {
         if (step_++ == failAt_) throw std::runtime_error("crash while renaming");
-        return real().Rename(from, to);
+        return real().Rename(from, to, why);
     }
     int steps() const { return step_; }
 
@@ -317,10 +317,10 @@ TEST_F(StorageCheckTest, ARefusedFileIsKeptAsideAndNeverBecomesTheBackup) {
 // Overwriting a refused file that could not be kept would lose it: the save fails instead.
 TEST_F(StorageCheckTest, ASaveThatCannotKeepARefusedFileLeavesItInPlace) {
     struct NoRoomForCopies : test::MemoryFiles {
-        bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes) override {
+        bool WriteDurably(const std::string& path, std::span<const std::uint8_t> bytes, std::string* why) override {
             if (path.find(".kept") != std::string::npos)
                 throw std::runtime_error("cannot write " + path + ": full");
-            return MemoryFiles::WriteDurably(path, bytes);
+            return MemoryFiles::WriteDurably(path, bytes, why);
         }
     };
     NoRoomForCopies files;

@@ -94,7 +94,7 @@ display::DisplayObject* UcSaveNotice::shown() {
 std::string UcSaveNotice::PlayerReason(std::string_view message) {
     constexpr std::string_view kMark = " error : ";
     for (std::size_t at = message.find(kMark); at != std::string_view::npos; at = message.find(kMark)) {
-        // Only a leading "Name.Part error : " is the framework's; any other text is the reason's own.
+        // Only a leading "Class.Method error : " is the framework's; any other text is the reason's own.
         const std::string_view name = message.substr(0, at);
         if (name.empty() || name.find(' ') != std::string_view::npos) break;
         message.remove_prefix(at + kMark.size());

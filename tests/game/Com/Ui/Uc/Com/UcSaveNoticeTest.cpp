@@ -21,10 +21,10 @@ class FillingDisk final : public Ludora::LuFileSystem {
     bool full = false;
     bool Exists(const std::string& p) override { return real().Exists(p); }
     std::optional<std::vector<std::uint8_t>> Read(const std::string& p) override { return real().Read(p); }
-    bool WriteDurably(const std::string& p, std::span<const std::uint8_t> bytes) override {
-        return !full && real().WriteDurably(p, bytes);
+    bool WriteDurably(const std::string& p, std::span<const std::uint8_t> bytes, std::string* why) override {
+        return !full && real().WriteDurably(p, bytes, why);
     }
-    bool Rename(const std::string& from, const std::string& to) override { return real().Rename(from, to); }
+    bool Rename(const std::string& from, const std::string& to, std::string* why) override { return real().Rename(from, to, why); }
 
   private:
     static LuFileSystem& real() { return Ludora::LuFileSystem::Default(); }
