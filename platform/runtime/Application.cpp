@@ -95,6 +95,8 @@ Application::Application(const ApplicationOptions& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Our own handlers: SDL's take a signal only where it was left at its default, and a shell
+    // starts background jobs with SIGINT ignored.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Sound starts with the mixer (runtime::Audio), when the first sound is made.
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
@@ -185,7 +187,8 @@ void Application::updateSize() {
 }
 
 bool Application::recreateRenderer() {
-    // Made like the old one, whatever it was made with: its driver and its flags (vsync included).
+    // Made like the old one, whatever it was made with: its driver and its flags; vsync is decided
+    // again below.
     SDL_RendererInfo info{};
     const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
     const int index = known ? renderDriverIndex(info.name) : -1;

@@ -16,6 +16,8 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 // a virtual machine); a little spin makes up for that, and no more, since spinning is what the sleep
 // is there to avoid: 0.1 ms of a 16.7 ms frame.
 constexpr std::int64_t kSpin = 100'000;
+// How early a present that did wait for the display may come back.
+constexpr std::int64_t kVsyncSlack = 500'000;
 
 timespec toTimespec(std::int64_t ns) {
     return timespec{static_cast<time_t>(ns / kNanosecondsPerSecond),
@@ -43,7 +45,7 @@ void FramePacer::sleepUntil(std::int64_t deadline) {
     const std::int64_t wake = deadline - kSpin;
     if (nowNanoseconds() < wake) {
         const timespec at = toTimespec(wake);
-        // Interrupted by a signal: return now, the loop has a stop request to look at.
+        // Interrupted by a signal: return now, in case it asked the loop to stop.
         if (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) return;
     }
     while (nowNanoseconds() < deadline) {
@@ -53,8 +55,10 @@ void FramePacer::sleepUntil(std::int64_t deadline) {
 double FramePacer::wait() {
     std::int64_t now = nowNanoseconds();
     if (vsync_) {
-        // A present that waited for the display ends about a period after the frame began.
-        if (now - last_ < period_ * 3 / 4) sleepUntil(last_ + period_);
+        // A present that waited for the display ends about a period after the frame began; one that
+        // came back sooner did not wait (a driver ignoring the swap interval), and the game must not
+        // run faster than its rate for it.
+        if (now < last_ + period_ - kVsyncSlack) sleepUntil(last_ + period_);
     } else if (now < next_) {
         sleepUntil(next_);
     }

@@ -17,8 +17,6 @@ class FramePacer {
     // With vsync on, presenting the frame already waited for the display: wait() sleeps only after a
     // frame that came back early (nothing was presented, or the driver ignored the swap interval).
     void setVsync(bool on) { vsync_ = on; }
-    bool vsync() const { return vsync_; }
-    std::int64_t periodNanoseconds() const { return period_; }
 
     static std::int64_t nowNanoseconds();
 
