@@ -33,7 +33,9 @@ void Sfx::resume() {
 
 // What a restart through loop() would do, without stopping the channel.
 void Sfx::passEnd() {
-    reapply();
+    // The requested volume and pan again, with the category's current values.
+    setPan(pan());
+    setVolume(volume());
     remembered_ = 0;
     notifyComplete();
 }

@@ -54,9 +54,10 @@ void SoundFamily::leave(const Key& key, SfxBase* sound) {
     if (it != playing_.end()) std::erase(it->second, sound);
 }
 
-std::vector<SfxBase*> SoundFamily::playing(const Key& key) const {
+const std::vector<SfxBase*>& SoundFamily::playing(const Key& key) const {
+    static const std::vector<SfxBase*> kNone;
     auto it = playing_.find(key);
-    return it == playing_.end() ? std::vector<SfxBase*>{} : it->second;
+    return it == playing_.end() ? kNone : it->second;
 }
 
 SfxBase::SfxBase(std::shared_ptr<const Sound> sound, std::function<void()> completeFn, Category type,
@@ -132,14 +133,6 @@ void SfxBase::startAt(double seconds, int repeats, bool loopsWhole) {
                                                     [this] { passEnd(); })
                  : detail::SoundVoice::start(sound_, seconds, repeats, appliedVolume_, appliedPan_, onEnd);
     if (voice_) family_.join(type_, this);
-}
-
-void SfxBase::reapply() {
-    const double volume = volume_, pan = pan_;
-    request(volume, pan);
-    if (!voice_) return;
-    voice_->setPan(appliedPan_);
-    voice_->setVolume(appliedVolume_);
 }
 
 void SfxBase::notifyComplete() {

@@ -49,7 +49,7 @@ class SoundFamily {
     void storePan(const Key& key, double pan);
     void join(const Key& key, SfxBase* sound);
     void leave(const Key& key, SfxBase* sound);
-    std::vector<SfxBase*> playing(const Key& key) const;
+    const std::vector<SfxBase*>& playing(const Key& key) const;
 
   private:
     Decoder decoder_;
@@ -104,11 +104,9 @@ class SfxBase {
     // Stores the requested volume and pan and computes the applied ones from the category.
     void request(double volume, double pan);
     // Starts the channel with the applied volume and pan (1 and 0 before any request); the sound
-    // joins its category's playing set when a channel was free. `loopsWhole`: after the part from
+    // joins its category's playing sounds when a channel was free. `loopsWhole`: after the part from
     // `seconds`, the whole sound plays over and over with no gap, and passEnd follows each pass.
     void startAt(double seconds, int repeats, bool loopsWhole = false);
-    // Applies the requested volume and pan again with the category's current values.
-    void reapply();
     bool looping_ = false;
     double remembered_ = 0;  // seconds
 

@@ -101,20 +101,6 @@ int claimChannel(std::uint64_t serial) {
 Uint8 gain(double g) {
     return static_cast<Uint8>(std::lround(std::clamp(g, 0.0, 1.0) * 255));
 }
-
-// What a looping channel plays, in the mixer's format: silence that its feed overwrites. One
-// quarter of a second, shared by every looping channel and kept for the run.
-Mix_Chunk* silence(const MixerFormat& format) {
-    static std::vector<Uint8>* bytes = nullptr;
-    static Mix_Chunk* chunk = nullptr;
-    const auto size = static_cast<std::size_t>(format.frequency / 4 * format.frameBytes);
-    if (chunk && bytes->size() == size) return chunk;
-    if (chunk) Mix_FreeChunk(chunk);
-    if (!bytes) bytes = new std::vector<Uint8>();
-    bytes->assign(size, 0);
-    chunk = Mix_QuickLoad_RAW(bytes->data(), static_cast<Uint32>(size));
-    return chunk;
-}
 }  // namespace
 
 unsigned copyLooped(const Uint8* sound, Uint32 soundBytes, Uint32& cursor, Uint8* out, Uint32 length) {
@@ -150,54 +136,57 @@ SoundVoice::~SoundVoice() {
     if (part_) Mix_FreeChunk(part_);
 }
 
+SoundVoice::Begun SoundVoice::begin(std::shared_ptr<const Sound> sound, double fromSeconds, int repeats,
+                                    std::function<void()> onEnd) {
+    Begun begun;
+    if (!sound || !sound->chunk()) return begun;
+    const MixerFormat format = openMixer();
+    if (format.frequency == 0) return begun;
+    const Mix_Chunk* whole = sound->chunk();
+    begun.voice.reset(new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), repeats, std::move(onEnd)));
+    const auto frames = static_cast<Uint32>(std::round(begun.voice->from_ * format.frequency));
+    begun.skipped = std::min<Uint32>(frames * static_cast<Uint32>(format.frameBytes), whole->alen);
+    begun.over = begun.skipped == whole->alen;
+    if (begun.over) {
+        // Nothing left to play: it ends as a played sound would.
+        const std::uint64_t serial = begun.voice->serial_;
+        runtime::MainQueue::post([serial] { deliverEnd(serial); });
+    }
+    return begun;
+}
+
 std::unique_ptr<SoundVoice> SoundVoice::start(std::shared_ptr<const Sound> sound, double fromSeconds,
                                               int repeats, double volume, double pan,
                                               std::function<void()> onEnd) {
-    if (!sound || !sound->chunk() || openMixer().frequency == 0) return nullptr;
-    std::unique_ptr<SoundVoice> voice(
-        new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), repeats, std::move(onEnd)));
-    Uint32 skipped = 0;
-    Mix_Chunk* chunk = voice->rest(&skipped);
-    if (!chunk) return voice;
-    if (skipped > 0) chunk = voice->part_ = Mix_QuickLoad_RAW(chunk->abuf + skipped, chunk->alen - skipped);
+    Begun begun = begin(std::move(sound), fromSeconds, repeats, std::move(onEnd));
+    SoundVoice* voice = begun.voice.get();
+    if (!voice || begun.over) return std::move(begun.voice);
+    Mix_Chunk* chunk = voice->sound_->chunk();
+    if (begun.skipped > 0)
+        chunk = voice->part_ = Mix_QuickLoad_RAW(chunk->abuf + begun.skipped, chunk->alen - begun.skipped);
     if (!chunk || !voice->play(chunk, volume, pan)) return nullptr;
-    return voice;
+    return std::move(begun.voice);
 }
 
 std::unique_ptr<SoundVoice> SoundVoice::startLooping(std::shared_ptr<const Sound> sound, double fromSeconds,
                                                      double volume, double pan, std::function<void()> onEnd,
                                                      std::function<void()> onPass) {
-    if (!sound || !sound->chunk()) return nullptr;
-    const MixerFormat format = openMixer();
-    if (format.frequency == 0) return nullptr;
-    std::unique_ptr<SoundVoice> voice(
-        new SoundVoice(std::move(sound), std::max(0.0, fromSeconds), -1, std::move(onEnd)));
+    Begun begun = begin(std::move(sound), fromSeconds, -1, std::move(onEnd));
+    SoundVoice* voice = begun.voice.get();
+    if (!voice || begun.over) return std::move(begun.voice);
     voice->onPass_ = std::move(onPass);
-    Uint32 skipped = 0;
-    Mix_Chunk* whole = voice->rest(&skipped);
-    if (!whole) return voice;
-    voice->loop_.emplace(Loop{whole->abuf, whole->alen, skipped, voice->serial_});
-    if (!voice->play(silence(format), volume, pan)) return nullptr;
-    return voice;
-}
-
-Mix_Chunk* SoundVoice::rest(Uint32* skipped) {
-    const MixerFormat format = openMixer();
-    Mix_Chunk* whole = sound_->chunk();
-    const auto frames = static_cast<Uint32>(std::round(from_ * format.frequency));
-    *skipped = std::min<Uint32>(frames * static_cast<Uint32>(format.frameBytes), whole->alen);
-    if (*skipped < whole->alen) return whole;
-    // Nothing left to play: it ends as a played sound would.
-    const std::uint64_t serial = serial_;
-    runtime::MainQueue::post([serial] { deliverEnd(serial); });
-    return nullptr;
+    Mix_Chunk* whole = voice->sound_->chunk();
+    voice->loop_.emplace(Loop{whole->abuf, whole->alen, begun.skipped, voice->serial_});
+    // The mixer loops the chunk for ever; the feed overwrites what it would play, from its own cursor.
+    if (!voice->play(whole, volume, pan)) return nullptr;
+    return std::move(begun.voice);
 }
 
 bool SoundVoice::play(Mix_Chunk* chunk, double volume, double pan) {
     const int c = claimChannel(serial_);
     if (c < 0) return false;
     channel_ = c;
-    // The feed goes first: the pan is an effect too, and it must see the sound, not the silence.
+    // The feed goes first: the pan is an effect too, and it must see what the feed wrote.
     if (loop_ && Mix_RegisterEffect(c, &SoundVoice::feedLoop, nullptr, &*loop_) == 0) {
         release(c, serial_);
         channel_ = -1;

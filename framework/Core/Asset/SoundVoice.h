@@ -57,8 +57,15 @@ class SoundVoice {
         std::uint64_t serial;
     };
     SoundVoice(std::shared_ptr<const Sound> sound, double from, int repeats, std::function<void()> onEnd);
-    // The part of the sound from `from_`, or null with the end already posted when nothing is left.
-    Mix_Chunk* rest(Uint32* skipped);
+    // A voice for the sound from `fromSeconds` (null when nothing can play) and the bytes its start
+    // skips; `over` when nothing is left, the end then posted for the next drain.
+    struct Begun {
+        std::unique_ptr<SoundVoice> voice;
+        Uint32 skipped = 0;
+        bool over = false;
+    };
+    static Begun begin(std::shared_ptr<const Sound> sound, double fromSeconds, int repeats,
+                       std::function<void()> onEnd);
     bool play(Mix_Chunk* chunk, double volume, double pan);
     static void deliverEnd(std::uint64_t serial);
     static void deliverPass(std::uint64_t serial);

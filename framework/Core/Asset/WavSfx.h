@@ -1,6 +1,7 @@
 #pragma once
 // A sound effect over WAV playback: the rules of Sfx, with its own categories and decoded sounds,
-// and looping done by the mixer, which repeats the sound itself.
+// and looping done by the mixer, which repeats the sound itself (a loop resumed mid-way is fed by
+// the audio thread: the rest, then the whole sound).
 #include "framework/Core/Asset/SfxBase.h"
 
 namespace Ludora {
