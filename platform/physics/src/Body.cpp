@@ -32,23 +32,15 @@ cpShape* makeNative(cpBody* body, const Shape& shape) {
     return native;
 }
 
-// The shapes' centre weighted by their areas, in the body's frame; the origin without shapes.
-cpVect centerOf(std::span<const Shape> shapes) {
+// The shapes' centre weighted by their areas, in the body's frame; the origin without shapes. The
+// engine works out each shape's area and centroid as it makes the shape.
+cpVect centerOf(std::span<cpShape* const> shapes) {
     cpFloat total = 0.0;
     cpVect sum = cpvzero;
-    for (const Shape& shape : shapes) {
-        cpFloat area = 0.0;
-        cpVect center = cpv(shape.offset().x, shape.offset().y);
-        if (shape.kind() == ShapeKind::Circle) {
-            area = cpAreaForCircle(0.0, shape.radius());
-        } else {
-            Points points{};
-            const int count = nativePoints(shape, points);
-            area = std::abs(cpAreaForPoly(count, points.data(), 0.0));
-            center = cpCentroidForPoly(count, points.data());
-        }
+    for (cpShape* shape : shapes) {
+        const cpFloat area = std::abs(cpShapeGetArea(shape));
         total += area;
-        sum = cpvadd(sum, cpvmult(center, area));
+        sum = cpvadd(sum, cpvmult(cpShapeGetCenterOfGravity(shape), area));
     }
     return total > 0.0 ? cpvmult(sum, 1.0 / total) : cpvzero;
 }
@@ -120,7 +112,7 @@ void Body::addShape(const Shape& shape) {
     cpShape* native = makeNative(impl_->native, shape);
     impl_->shapes.push_back(shape);
     impl_->nativeShapes.push_back(native);
-    impl_->localCenter = centerOf(impl_->shapes);
+    impl_->localCenter = centerOf(impl_->nativeShapes);
     if (impl_->space != nullptr) cpSpaceAddShape(impl_->space->impl_->native, native);
 }
 

@@ -203,8 +203,8 @@ void CollisionManager::SetContactPoint(const Body& body) {
     _contactPoint = {p.x, p.y};
 }
 
-// The body the beam hits, projected onto the beam's line, whichever of the two the engine lists
-// first: a beam from the left or the right edge keeps the body's x, any other its y.
+// The body the beam hits, projected onto the beam's line: a beam from the left or the right edge
+// keeps the body's x, any other its y.
 void CollisionManager::SetContactPointOnBeam(const Body& laser, const Body& other) {
     const double rotation = entityOf(laser)->gpuSprite()->rotation();
     const bool fromASide = rotation == 0 || rotation == std::numbers::pi;

@@ -60,6 +60,14 @@ inline void registerFonts() {
     }
 }
 
+// Whether two boxes overlap, and whether the first lies within the second.
+inline bool intersect(const display::Rectangle& a, const display::Rectangle& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+inline bool inside(const display::Rectangle& a, const display::Rectangle& b) {
+    return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
+}
+
 // 0xRRGGBB of one pixel.
 inline std::uint32_t rgb(SDL_Surface* s, int x, int y) {
     return display::pixelAt(s, x, y) >> 8;

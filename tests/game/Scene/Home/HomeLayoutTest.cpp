@@ -17,9 +17,7 @@
 
 namespace {
 
-bool intersect(const display::Rectangle& a, const display::Rectangle& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
+using uitest::intersect;
 
 class HomeLayoutTest : public test::HomeTest {
   protected:

@@ -31,12 +31,8 @@ Shown shownOf(const UcBtLevelBuyable& b) {
     return b.btBuy->visible() ? Shown::Buy : Shown::LockedBuy;
 }
 
-bool intersect(const display::Rectangle& a, const display::Rectangle& b) {
-    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-}
-bool inside(const display::Rectangle& a, const display::Rectangle& b) {
-    return a.x >= b.x && a.y >= b.y && a.right() <= b.right() && a.bottom() <= b.bottom();
-}
+using uitest::inside;
+using uitest::intersect;
 
 class UcaModeSelectorTest : public test::HomeTest {
   protected:

@@ -15,6 +15,7 @@
 #include "framework/Extension/Uc/LuUcA.h"
 #include "game/Bll/Model/Game/SceneContext.h"
 #include "game/Com/Ui/ControlBase/ButtonTexture.h"
+#include "game/Com/Ui/ControlTheme/CssSize.h"
 #include "game/Com/Ui/Uc/Com/InterfaceFeedback.h"
 #include "game/Com/Ui/Uc/Com/PanelBase.h"
 #include "platform/ui/TabBar.h"
@@ -36,14 +37,15 @@ struct UiSound {
 void PlayInterfaceSound(Ludora::IPackAssets& asset, std::string_view name);
 
 // Shows the list at `index` and hides the others; an index outside them hides them all.
-template <class List>
-void ShowOnlyList(const std::vector<std::shared_ptr<List>>& lists, int index) {
+template <class Lists>
+void ShowOnlyList(const Lists& lists, int index) {
     for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->setVisible(static_cast<int>(i) == index);
 }
 
 struct MenuPanelFrame {
-    static constexpr double kTabWidth = 110;
-    static constexpr double kTabHeight = 48;
+    // The shop's bar of three tabs, which every menu panel shares.
+    static constexpr double kTabWidth = CssSize::Shop_TabBarWidth / 3;
+    static constexpr double kTabHeight = CssSize::Shop_TabBarHeight;
 
     // Builds the parts into `panel`. `onClose` is the close button's command.
     MenuPanelFrame(display::DisplayObjectContainer& panel, Ludora::IPackAssets& asset,

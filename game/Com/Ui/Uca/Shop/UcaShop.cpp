@@ -50,7 +50,7 @@ UcaShop::UcaShop(Ludora::IPackAssets* asset, const DicoDataSet* dataSets, BaseGa
     _frame.tabBar->addEventListener(display::events::Change, [this](runtime::Event&) { OnTabChange(); });
     BuildCoinBalance(*asset, *_frame.panelBase->header);
     BuildLists(asset, dataSets, *_frame.panelBase->body);
-    ShowOnly(_frame.tabBar->selectedIndex());
+    ShowOnlyList(_lists, _frame.tabBar->selectedIndex());
     SetMenuPanelPlaces(*this);
     SetHideProperties();
 }
@@ -99,15 +99,10 @@ void UcaShop::OnTabChange() {
 }
 
 void UcaShop::DisplayTab(int index) {
-    ShowOnly(index);
+    ShowOnlyList(_lists, index);
     if (index < 0 || index >= kTabCount) return;
     _viewName = kTabs[index].viewName;
     _scene->sceneContext().viewName = _viewName;
-}
-
-void UcaShop::ShowOnly(int index) {
-    for (const auto& list : _lists) list->setVisible(false);
-    if (index >= 0 && index < kListCount) _lists[static_cast<std::size_t>(index)]->setVisible(true);
 }
 
 void UcaShop::Dissapears_OnComplete(std::any data) {

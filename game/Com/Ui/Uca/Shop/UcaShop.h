@@ -62,7 +62,6 @@ class UcaShop : public UcaVx {
                     display::DisplayObjectContainer& body);
     void OnTabChange();
     void DisplayTab(int index);
-    void ShowOnly(int index);
 
     BaseGameSc* _scene;
     Ludora::IPackAssets* _asset;
