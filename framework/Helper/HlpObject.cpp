@@ -77,12 +77,8 @@ std::vector<std::uint8_t> HlpObject::ObjectToByteArray(const amf::Value& value) 
 
 std::vector<std::pair<std::string_view, const amf::Value*>> HlpObject::Members(const amf::Value& plain) {
     std::vector<std::pair<std::string_view, const amf::Value*>> members;
-    const amf::ObjectNode* node = plain.AsObject();
-    if (node == nullptr) return members;
-    const auto& names = node->traits->sealedNames;
-    for (std::size_t i = 0; i < names.size() && i < node->sealedValues.size(); ++i)
-        members.emplace_back(names[i], &node->sealedValues[i]);
-    for (const amf::Member& m : node->dynamicMembers) members.emplace_back(m.name, &m.value);
+    LuAmfMapping::ForEachMember(plain,
+                                [&](std::string_view name, const amf::Value& v) { members.emplace_back(name, &v); });
     return members;
 }
 

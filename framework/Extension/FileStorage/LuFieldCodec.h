@@ -63,13 +63,18 @@ class LuAmfMapping {
     // no field are ignored. False when the value is not an object.
     template <class R>
     static bool FromAmf(R& record, const amf::Value& value) {
+        return ForEachMember(value, [&](std::string_view name, const amf::Value& v) { Apply(record, name, v); });
+    }
+    // Calls `visit(name, value)` for each member of an object, the sealed ones first. False when the
+    // value is not an object.
+    template <class Visit>
+    static bool ForEachMember(const amf::Value& value, const Visit& visit) {
         const amf::ObjectNode* node = value.AsObject();
         if (node == nullptr) return false;
         const auto& names = node->traits->sealedNames;
-        for (std::size_t i = 0; i < names.size() && i < node->sealedValues.size(); ++i) {
-            Apply(record, names[i], node->sealedValues[i]);
-        }
-        for (const amf::Member& m : node->dynamicMembers) Apply(record, m.name, m.value);
+        for (std::size_t i = 0; i < names.size() && i < node->sealedValues.size(); ++i)
+            visit(names[i], node->sealedValues[i]);
+        for (const amf::Member& m : node->dynamicMembers) visit(m.name, m.value);
         return true;
     }
     // A member type read from a value, starting from its default (see FieldCodec).
